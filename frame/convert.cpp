@@ -1,0 +1,230 @@
+#include "frame/convert.h"
+
+#include <cstdint>
+
+// The C runtime's remainder, imported from its library on the windows build.
+#if defined(_WIN32)
+extern "C" __declspec(dllimport) double fmod(double, double);
+#else
+extern "C" double fmod(double, double);
+#endif
+
+namespace frame {
+namespace {
+
+using u32 = std::uint32_t;
+using u64 = std::uint64_t;
+
+// A fixed-width unsigned integer wide enough for any float times 10^9 (at most 2^158).
+struct Wide {
+    static constexpr int Limbs = 6;
+    u32 limb[Limbs] = {};  // least significant first
+
+    bool is_zero() const {
+        for (u32 l : limb)
+            if (l) return false;
+        return true;
+    }
+    void shift_left(int bits) {
+        while (bits >= 32) {
+            for (int i = Limbs - 1; i > 0; --i) limb[i] = limb[i - 1];
+            limb[0] = 0;
+            bits -= 32;
+        }
+        if (bits == 0) return;
+        for (int i = Limbs - 1; i > 0; --i) limb[i] = (limb[i] << bits) | (limb[i - 1] >> (32 - bits));
+        limb[0] <<= bits;
+    }
+    // Divides in place, returning the remainder.
+    u32 divide(u32 divisor) {
+        u64 rest = 0;
+        for (int i = Limbs - 1; i >= 0; --i) {
+            u64 part = (rest << 32) | limb[i];
+            limb[i] = static_cast<u32>(part / divisor);
+            rest = part % divisor;
+        }
+        return static_cast<u32>(rest);
+    }
+};
+
+constexpr u64 power_of_ten(u32 n) {
+    u64 p = 1;
+    while (n--) p *= 10;
+    return p;
+}
+
+// Writes the decimal digits of round_half_even(|value| * 10^precision) backwards into `end`,
+// returning the number of digits.
+int scaled_digits(float value, u32 precision, char* end) {
+    const u32 bits = __builtin_bit_cast(u32, value);
+    const u32 biased = (bits >> 23) & 0xFF;
+    const u32 fraction = bits & 0x7FFFFF;
+    const u64 mantissa = biased ? (fraction | 0x800000) : fraction;
+    const int exponent = biased ? static_cast<int>(biased) - 150 : -149;
+    const u64 scaled = mantissa * power_of_ten(precision);  // < 2^54
+
+    Wide number;
+    if (exponent >= 0) {
+        number.limb[0] = static_cast<u32>(scaled);
+        number.limb[1] = static_cast<u32>(scaled >> 32);
+        number.shift_left(exponent);
+    } else {
+        const int shift = -exponent;
+        u64 quotient = 0;
+        if (shift < 64) {
+            quotient = scaled >> shift;
+            const u64 rest = scaled & ((u64{1} << shift) - 1);
+            const u64 half = u64{1} << (shift - 1);
+            if (rest > half || (rest == half && (quotient & 1))) ++quotient;
+        } else if (shift == 64 && scaled > (u64{1} << 63)) {
+            quotient = 1;  // unreachable for floats, kept for completeness of the rounding
+        }
+        number.limb[0] = static_cast<u32>(quotient);
+        number.limb[1] = static_cast<u32>(quotient >> 32);
+    }
+
+    int count = 0;
+    do {
+        *--end = static_cast<char>('0' + number.divide(10));
+        ++count;
+    } while (!number.is_zero());
+    return count;
+}
+
+// The gauges print at most two decimals; nine keeps every scaled float below 2^158.
+constexpr u32 MaxPrecision = 9;
+
+struct Spec {
+    bool zero_pad = false;
+    bool left = false;
+    bool plus = false;
+    bool space = false;
+    u32 width = 0;
+    u32 precision = 6;
+};
+
+class Writer {
+public:
+    Writer(char* buffer, u32 size) : buffer_(buffer), size_(size) {}
+    void put(char c) {
+        if (length_ + 1 < size_) buffer_[length_] = c;
+        ++length_;
+    }
+    void put_repeated(char c, u32 n) {
+        while (n--) put(c);
+    }
+    u32 finish() {
+        const u32 end = length_ + 1 < size_ ? length_ : size_ - 1;
+        buffer_[end] = '\0';
+        return end;
+    }
+
+private:
+    char* buffer_;
+    u32 size_;
+    u32 length_ = 0;
+};
+
+void put_number(Writer& out, const Spec& spec, float value) {
+    const bool negative = (__builtin_bit_cast(u32, value) >> 31) != 0;
+    const char sign = negative ? '-' : spec.plus ? '+' : spec.space ? ' ' : '\0';
+
+    char digits[64];  // the scaled digits, right-aligned
+    char body[72];    // the text without sign and padding
+    u32 length = 0;
+    bool zero_pad = spec.zero_pad && !spec.left;
+    const bool finite = value == value && value - value == 0.0f;
+    if (!finite) {
+        const char* word = value != value ? "nan" : "inf";
+        for (int i = 0; i < 3; ++i) body[length++] = word[i];
+        zero_pad = false;  // as C does, the words are padded with spaces
+    } else {
+        const u32 precision = spec.precision;
+        char* const end = digits + sizeof digits;
+        int count = scaled_digits(value, precision, end);
+        while (count < static_cast<int>(precision) + 1) end[-++count] = '0';  // one digit before the point
+        const char* digit = end - count;
+        const char* const point = end - precision;
+        while (digit < point) body[length++] = *digit++;
+        if (precision > 0) body[length++] = '.';
+        while (digit < end) body[length++] = *digit++;
+    }
+    const char* const text = body;
+    const u32 total = length + (sign ? 1 : 0);
+    const u32 padding = spec.width > total ? spec.width - total : 0;
+    if (!spec.left && !zero_pad) out.put_repeated(' ', padding);
+    if (sign) out.put(sign);
+    if (zero_pad) out.put_repeated('0', padding);
+    for (u32 i = 0; i < length; ++i) out.put(text[i]);
+    if (spec.left) out.put_repeated(' ', padding);
+}
+
+}  // namespace
+
+std::int32_t to_int32(double value) {
+    if (value != value) return 0;
+    if (value >= 2147483647.0) return INT32_MAX;
+    if (value <= -2147483648.0) return INT32_MIN;
+    return static_cast<std::int32_t>(value);
+}
+
+float to_float(double value) {
+    constexpr double largest = 3.4028234663852886e38;  // FLT_MAX
+    constexpr double limit = 3.4028235677973366e38;    // FLT_MAX + half an ulp: rounds to infinity
+    if (value >= limit) return __builtin_inff();
+    if (value <= -limit) return -__builtin_inff();
+    if (value > largest) return static_cast<float>(largest);
+    if (value < -largest) return static_cast<float>(-largest);
+    return static_cast<float>(value);
+}
+
+double remainder_of(double x, double y) { return fmod(x, y); }
+
+std::uint32_t format_float(char* buffer, std::uint32_t size, const char* format, float value) {
+    if (!buffer || size == 0) return 0;
+    Writer out(buffer, size);
+    bool converted = false;
+    for (const char* f = format; *f; ++f) {
+        if (*f != '%') {
+            out.put(*f);
+            continue;
+        }
+        ++f;
+        if (*f == '%') {
+            out.put('%');
+            continue;
+        }
+        Spec spec;
+        for (;; ++f) {
+            if (*f == '0')
+                spec.zero_pad = true;
+            else if (*f == '-')
+                spec.left = true;
+            else if (*f == '+')
+                spec.plus = true;
+            else if (*f == ' ')
+                spec.space = true;
+            else
+                break;
+        }
+        while (*f >= '0' && *f <= '9') {
+            if (spec.width < 1000) spec.width = spec.width * 10 + static_cast<u32>(*f - '0');
+            ++f;
+        }
+        if (*f == '.') {
+            ++f;
+            spec.precision = 0;
+            while (*f >= '0' && *f <= '9') {
+                spec.precision = spec.precision * 10 + static_cast<u32>(*f - '0');
+                ++f;
+            }
+            if (spec.precision > MaxPrecision) break;
+        }
+        if (*f != 'f' || converted) break;  // only one %f conversion is defined
+        converted = true;
+        put_number(out, spec, value);
+    }
+    return out.finish();
+}
+
+}  // namespace frame

@@ -1,0 +1,99 @@
+#include "frame/gauge.h"
+#include "frame/sound.h"
+
+extern "C" frame::ImportTable ImportTable;
+
+namespace frame {
+
+constinit i32 one_time_flag = 0;
+constinit ElementHeader* saved_root_element = nullptr;
+
+namespace {
+
+// The host's table, read afresh on every call: the host may store it at any time.
+template <class Fn>
+Fn service(u32 offset) {
+    ServiceTable* const table = *static_cast<ServiceTable* const volatile*>(&::ImportTable.service_table);
+    Fn fn;
+    __builtin_memcpy(&fn, reinterpret_cast<const char*>(table) + offset, sizeof fn);
+    return fn;
+}
+
+void register_named_variables(const ServicePlan& plan) {
+    for (u32 i = 0; i < plan.published.count; ++i) {
+        const Published& p = plan.published.items[i];
+        service<ServiceRegisterNamedVariableFn>(ServiceRegisterNamedVariableOffset)(p.storage, VariableTypeInt32,
+                                                                                    p.name);
+    }
+}
+
+void bind(const ServicePlan& plan, GaugeHeader* gauge) {
+    const bool director = plan.sound == SoundBindingKind::AttitudeDirector;
+    if (director)
+        sound::load_once();
+    else
+        sound::load();
+    saved_root_element = *gauge->root_cell;
+    if (director)
+        sound::look_up_all_entries();
+    else
+        sound::look_up_entries();
+    for (u32 i = 0; i < plan.read.count; ++i) {
+        const Read& r = plan.read.items[i];
+        service<ServiceBindModuleVariableFn>(ServiceBindModuleVariableOffset)(r.record, r.name);
+    }
+}
+
+void refresh(const ServicePlan& plan) {
+    if (plan.sound == SoundBindingKind::AttitudeDirector) sound::reacquire();
+    for (u32 i = 0; i < plan.module_variables.count; ++i)
+        service<ServiceRefreshModuleVariableFn>(ServiceRefreshModuleVariableOffset)(&plan.module_variables.items[i]);
+    for (u32 i = 0; i < plan.read.count; ++i) {
+        const Read& r = plan.read.items[i];
+        if (r.record->var_ptr) *r.copy = *static_cast<const i32*>(r.record->var_ptr);
+    }
+    if (plan.update) plan.update();
+}
+
+void start(const ServicePlan& plan) {
+    if (one_time_flag != 0) return;
+    one_time_flag = 1;
+    for (u32 i = 0; i < plan.read.count; ++i) *plan.read.items[i].copy = 0;
+    for (u32 i = 0; i < plan.published.count; ++i) *plan.published.items[i].storage = 0;
+    if (plan.start) plan.start();
+}
+
+void release(const ServicePlan& plan) {
+    if (plan.sound == SoundBindingKind::AttitudeDirector) {
+        sound::reacquire();
+        sound::terminate();
+    }
+    sound::release();
+    for (u32 i = 0; i < plan.published.count; ++i)
+        service<ServiceUnregisterNamedVariableFn>(ServiceUnregisterNamedVariableOffset)(plan.published.items[i].name);
+}
+
+}  // namespace
+
+void serve(const ServicePlan& plan, GaugeHeader* gauge, u32 message) {
+    if (message > 31 || (plan.messages & (1u << message)) == 0) return;
+    switch (message) {
+        case ServiceMessageRegister: register_named_variables(plan); break;
+        case ServiceMessageBind: bind(plan, gauge); break;
+        case ServiceMessageRefresh: refresh(plan); break;
+        case ServiceMessageStart: start(plan); break;
+        case ServiceMessageRelease: release(plan); break;
+        default: break;
+    }
+}
+
+void send_event(u32 event_id, i32 value) {
+    service<ServiceSendEventFn>(ServiceSendEventOffset)(event_id, value);
+}
+
+void print_text(StringElement* element, const char* format, double value) {
+    if (!element->text_buffer) return;
+    format_float(element->text_buffer, TextBufferSize, format, to_float(value));
+}
+
+}  // namespace frame

@@ -1,0 +1,32 @@
+// Main-bus voltmeter artwork: 10 volts at lower left through 20 at the top to 30 at lower right.
+#include "art/art.h"
+
+#include <string>
+
+using namespace art;
+
+namespace {
+
+constexpr Pt pivot{118, 119};
+
+const Scale scale(pivot, {{0, {49, 202}}, {10, {48, 191}}, {20, {120, 17}}, {30, {197, 196}}});
+
+void face(Canvas& c) {
+    c.instrument(pivot, 102, 117);
+    scale.marks(c, 10, 30, 1, 88, 98, 1.5);
+    scale.marks(c, 15, 25, 10, 83, 98, 2.5);
+    for (int v : {10, 20, 30}) {
+        scale.mark(c, v, 77, 98, 3.5);
+        scale.numeral(c, v, 63, std::to_string(v), 17);
+    }
+    c.lines({pivot.x, pivot.y + 58}, {"MAIN BUS", "VOLTS"}, 12);
+}
+
+}  // namespace
+
+ART_GAUGE(Vt482_Ind_VoltMB) {
+    g.picture(0x100, 240, 240, Depth::Bits8, face);
+    g.picture(0x1100, 120, 47, Depth::Bits8, [](Canvas& c) {
+        draw_needle(c, {.pivot = {24, 24}, .root_width = 6, .tip_width = 2, .tail_width = 8, .hub = 19, .cap = 4});
+    });
+}

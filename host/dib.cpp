@@ -1,0 +1,58 @@
+#include "host/dib.h"
+
+#include <cstring>
+
+namespace host {
+namespace {
+
+std::uint32_t u32_at(const std::uint8_t* p) { return p[0] | p[1] << 8 | p[2] << 16 | std::uint32_t(p[3]) << 24; }
+std::uint16_t u16_at(const std::uint8_t* p) { return static_cast<std::uint16_t>(p[0] | p[1] << 8); }
+
+}  // namespace
+
+std::optional<BitmapInfo> parse_dib(const std::uint8_t* data, std::size_t size, bool with_pixels) {
+    if (size < 40 || u32_at(data) < 40) return std::nullopt;
+    const std::uint32_t header_size = u32_at(data);
+    const std::int32_t width = static_cast<std::int32_t>(u32_at(data + 4));
+    const std::int32_t raw_height = static_cast<std::int32_t>(u32_at(data + 8));
+    const int depth = u16_at(data + 14);
+    const std::uint32_t compression = u32_at(data + 16);
+    std::uint32_t colours = u32_at(data + 32);
+    if (width <= 0 || raw_height == 0 || compression != 0 || (depth != 24 && depth != 8)) return std::nullopt;
+    const bool bottom_up = raw_height > 0;
+    const std::int32_t height = bottom_up ? raw_height : -raw_height;
+    if (depth == 8 && colours == 0) colours = 256;
+    if (depth == 24) colours = 0;
+    const std::size_t palette = header_size;
+    const std::size_t rows = palette + std::size_t(colours) * 4;
+    const std::size_t stride = (std::size_t(width) * depth / 8 + 3) & ~std::size_t(3);
+    if (colours > 256 || rows + stride * height > size) return std::nullopt;
+
+    BitmapInfo info;
+    info.width = width;
+    info.height = height;
+    info.depth = depth;
+    if (!with_pixels) return info;
+    info.bgr.resize(std::size_t(width) * height * 3);
+    for (std::int32_t y = 0; y < height; ++y) {
+        const std::uint8_t* row = data + rows + stride * (bottom_up ? height - 1 - y : y);
+        std::uint8_t* out = info.bgr.data() + std::size_t(y) * width * 3;
+        for (std::int32_t x = 0; x < width; ++x) {
+            if (depth == 24) {
+                std::memcpy(out + x * 3, row + x * 3, 3);
+            } else {
+                const std::uint8_t* entry = data + palette + std::size_t(row[x]) * 4;
+                if (row[x] >= colours) entry = data + palette;  // outside the palette: its first colour
+                std::memcpy(out + x * 3, entry, 3);
+            }
+        }
+    }
+    return info;
+}
+
+std::optional<BitmapInfo> parse_bmp_file(const std::uint8_t* data, std::size_t size, bool with_pixels) {
+    if (size < 14 + 40 || data[0] != 'B' || data[1] != 'M') return std::nullopt;
+    return parse_dib(data + 14, size - 14, with_pixels);
+}
+
+}  // namespace host

@@ -1,0 +1,502 @@
+#include "host/host.h"
+
+#include <algorithm>
+#include <cstring>
+#include <set>
+
+#include "host/alloc_count.h"
+#include "host/library.h"
+#include "host/sound/sound_log.h"
+
+namespace host {
+namespace {
+
+Host* active_host = nullptr;
+
+// ---- The service table the modules call into, by byte offset ----
+
+void GAUGE_CALLBACK send_event_entry(u32 event, i32 value) { active_host->on_send_event(event, value); }
+void GAUGE_CALLBACK register_entry(i32* storage, u32 type_code, const char* name) {
+    active_host->on_register(storage, type_code, name);
+}
+void GAUGE_CALLBACK bind_entry(frame::ModuleVariable* record, const char* name) { active_host->on_bind(record, name); }
+void GAUGE_CALLBACK refresh_entry(frame::ModuleVariable* record) { active_host->on_refresh(record); }
+void GAUGE_CALLBACK unregister_entry(const char* name) { active_host->on_unregister(name); }
+
+template <class Fn>
+void put_entry(std::vector<void*>& table, u32 offset, Fn fn) {
+    table.at(offset / 4) = reinterpret_cast<void*>(fn);
+}
+
+// Element records of each kind, by size, for the walk's bounds.
+bool known_kind(u32 kind) { return kind <= frame::ElementKindSprite; }
+
+// The callbacks of one element, called in the record's field order.
+void call_callbacks(frame::ElementHeader* e, ElementResult& r) {
+    using namespace frame;
+    switch (e->element_kind) {
+        case ElementKindNeedle: {
+            auto* n = reinterpret_cast<NeedleElement*>(e);
+            if (n->value_callback) r.value = n->value_callback(n);
+            break;
+        }
+        case ElementKindString: {
+            auto* s = reinterpret_cast<StringElement*>(e);
+            if (s->text_callback) r.value = s->text_callback(s);
+            break;
+        }
+        case ElementKindSlider: {
+            auto* s = reinterpret_cast<SliderElement*>(e);
+            if (s->x_callback) r.value = s->x_callback(s);
+            if (s->y_callback) r.y = s->y_callback(s);
+            break;
+        }
+        case ElementKindIcon: {
+            auto* i = reinterpret_cast<IconElement*>(e);
+            if (i->state_callback) r.value = i->state_callback(i);
+            break;
+        }
+        case ElementKindMovingImage: {
+            auto* m = reinterpret_cast<MovingImageElement*>(e);
+            if (m->x_callback) r.value = m->x_callback(m);
+            if (m->y_callback) r.y = m->y_callback(m);
+            break;
+        }
+        case ElementKindSprite: {
+            auto* s = reinterpret_cast<SpriteElement*>(e);
+            if (s->x_callback) r.value = s->x_callback(s);
+            if (s->y_callback) r.y = s->y_callback(s);
+            if (s->rotation_callback) r.rotation = s->rotation_callback(s);
+            break;
+        }
+        default: break;
+    }
+}
+
+constexpr unsigned char TextGuard = 0xA5;
+constexpr size_t TextGuardSize = 16;
+
+bool counted_message(u32 message) {
+    // Binding and releasing load and free the sound module through the system's loader, which
+    // allocates on its own account; every other message runs only module code.
+    return message != frame::ServiceMessageBind && message != frame::ServiceMessageRelease;
+}
+
+std::string file_stem(const std::string& path) {
+    size_t slash = path.find_last_of("/\\");
+    std::string file = slash == std::string::npos ? path : path.substr(slash + 1);
+    size_t dot = file.rfind(".gau");
+    return dot == std::string::npos ? file : file.substr(0, dot);
+}
+
+}  // namespace
+
+const char* Module::text_buffer(size_t element) const {
+    auto it = text_buffers_.find(element);
+    return it == text_buffers_.end() ? nullptr : it->second.get();
+}
+
+Host::Host(std::string module_dir, std::string sound_module_path)
+    : module_dir_(std::move(module_dir)), sound_module_path_(std::move(sound_module_path)) {
+    active_host = this;
+    service_table_.assign(64, nullptr);
+    put_entry(service_table_, frame::ServiceSendEventOffset, send_event_entry);
+    put_entry(service_table_, frame::ServiceRegisterNamedVariableOffset, register_entry);
+    put_entry(service_table_, frame::ServiceBindModuleVariableOffset, bind_entry);
+    put_entry(service_table_, frame::ServiceRefreshModuleVariableOffset, refresh_entry);
+    put_entry(service_table_, frame::ServiceUnregisterNamedVariableOffset, unregister_entry);
+    allocations::available();
+}
+
+Host::~Host() {
+    release();
+    while (!modules_.empty()) unload(*modules_.back());
+    if (sound_library_) close_plain_library(sound_library_);
+    if (active_host == this) active_host = nullptr;
+}
+
+Host* Host::active() { return active_host; }
+
+void Host::set_sound_module_available(bool available) { sound_available_ = available; }
+
+Module* Host::find(const std::string& gauge_name) const {
+    for (auto& m : modules_)
+        if (m->name() == gauge_name) return m.get();
+    return nullptr;
+}
+
+Module* Host::load(const std::string& gauge_name, std::string* error) {
+    return load_path(module_dir_ + "/" + gauge_name + ".gau", error);
+}
+
+Module* Host::load_path(const std::string& path, std::string* error) {
+    std::string stem = file_stem(path);
+    auto fail = [&](const std::string& fault) -> Module* {
+        if (error) *error = "module " + stem + ": " + fault;
+        return nullptr;
+    };
+    if (find(stem)) return fail("already loaded");
+    if (sound_available_ && !sound_library_) {
+        std::string sound_error;
+        sound_library_ = open_plain_library(sound_module_path_, &sound_error);
+        if (!sound_library_) return fail("cannot load the stand-in sound module: " + sound_error);
+        sound_log_ = static_cast<SoundLog*>(
+            reinterpret_cast<SoundLog* (*)()>(plain_library_symbol(sound_library_, "GaugeSoundStandInLog"))());
+        sound_log_->count = 0;
+    }
+
+    auto module = std::make_unique<Module>();
+    module->name_ = stem;
+    module->path_ = path;
+    std::string open_error;
+    module->library_ = Library::open(path, &open_error);
+    if (!module->library_) return fail(open_error);
+    std::string fault = check(*module);
+    if (!fault.empty()) return fail(fault);
+
+    // The host stores its service table into the module, and a text buffer into each string.
+    module->import_table_->service_table = reinterpret_cast<frame::ServiceTable*>(service_table_.data());
+    for (size_t i = 0; i < module->elements_.size(); ++i) {
+        frame::ElementHeader* e = module->elements_[i];
+        if (e->element_kind != frame::ElementKindString) continue;
+        auto buffer = std::make_unique<char[]>(frame::TextBufferSize + TextGuardSize);
+        std::memset(buffer.get(), 0, frame::TextBufferSize);
+        std::memset(buffer.get() + frame::TextBufferSize, TextGuard, TextGuardSize);
+        reinterpret_cast<frame::StringElement*>(e)->text_buffer = buffer.get();
+        module->text_buffers_[i] = std::move(buffer);
+    }
+    module->results_.assign(module->elements_.size(), ElementResult{});
+    modules_.push_back(std::move(module));
+    return modules_.back().get();
+}
+
+// Checks what the host relies on before it uses a module; gives the fault, or "" when sound.
+std::string Host::check(Module& m) {
+    Library& lib = *m.library_;
+    std::string export_error;
+    auto exports = lib.exports(&export_error);
+    if (!export_error.empty()) return export_error;
+    std::set<std::string> names;
+    for (auto& [name, ordinal] : exports) names.insert(name);
+    for (const char* required : {"Linkage", "ImportTable"})
+        if (!names.count(required)) return std::string("missing export ") + required;
+    for (auto& [name, ordinal] : exports) {
+        if (name != "Linkage" && name != "ImportTable") return "extra export " + name;
+        u32 wanted = name == "Linkage" ? 1 : 2;
+        if (ordinal != 0 && ordinal != wanted)
+            return "export " + name + " at ordinal " + std::to_string(ordinal) + ", not " + std::to_string(wanted);
+    }
+
+    m.linkage_ = static_cast<frame::Linkage*>(lib.symbol("Linkage"));
+    m.import_table_ = static_cast<frame::ImportTable*>(lib.symbol("ImportTable"));
+    if (!m.linkage_ || !m.import_table_) return "exports cannot be resolved";
+    const frame::Linkage& l = *m.linkage_;
+    if (l.head_code != frame::LinkageHeadCode || l.host_code != frame::LinkageHostCode || l.reserved_3 || l.reserved_4)
+        return "Linkage carries wrong fixed codes";
+    if (!l.gauge_headers[0] || l.gauge_headers[1]) return "Linkage must name exactly one gauge header";
+    const frame::ImportTable& it = *m.import_table_;
+    if (it.head_code != frame::ImportTableHeadCode || it.service_table || it.reserved_2 || it.reserved_3)
+        return "ImportTable carries wrong fixed codes";
+
+    frame::GaugeHeader* h = l.gauge_headers[0];
+    m.header_ = h;
+    if (h->head_code != frame::GaugeHeaderHeadCode || h->host_code != frame::GaugeHeaderHostCode)
+        return "gauge header carries wrong fixed codes";
+    for (u32 w : h->reserved_3_10)
+        if (w) return "gauge header reserved word is not 0";
+    for (u32 w : h->reserved_12_19)
+        if (w) return "gauge header reserved word is not 0";
+    for (u32 w : h->reserved_22_48)
+        if (w) return "gauge header reserved word is not 0";
+    if (!h->gauge_name) return "gauge header has no gauge name";
+    if (std::string(h->gauge_name, strnlen(h->gauge_name, 256)) != m.name_)
+        return std::string("gauge name \"") + std::string(h->gauge_name, strnlen(h->gauge_name, 64)) +
+               "\" differs from the file name";
+    if (!h->service_routine) return "gauge header has no service routine";
+    if (!h->root_cell || !*h->root_cell) return "gauge header has no root element";
+
+    // The element chain: one list of one element each, no cycle, every element of a known kind.
+    std::set<frame::ElementHeader*> seen;
+    for (frame::ElementHeader* e = *h->root_cell; e;) {
+        if (!seen.insert(e).second) return "element chain is cyclic";
+        if (seen.size() > 512) return "element chain is too long";
+        if (!known_kind(e->element_kind)) return "element of unknown kind " + std::to_string(e->element_kind);
+        if (m.elements_.empty() && e->element_kind != frame::ElementKindStaticImage)
+            return "element chain does not begin with a static image";
+        if (!m.elements_.empty() && e->element_kind == frame::ElementKindStaticImage)
+            return "element chain has a second static image";
+        if (e->gauge_header != h) return "element does not name the gauge header";
+        if (!e->failure_list) return "element has no failure list";
+        m.elements_.push_back(e);
+        if (!e->next_list) break;
+        if (!e->next_list->entries[0]) return "element list is empty";
+        if (e->next_list->entries[1]) return "element list holds more than one element";
+        e = e->next_list->entries[0];
+    }
+
+    // The mouse areas: begin, children and tooltips, end, list end.
+    frame::MouseArea* area = h->mouse_areas;
+    if (!area) return "gauge header has no mouse areas";
+    if (area->area_kind != frame::MouseAreaBegin) return "mouse areas do not begin with a begin record";
+    bool ended = false;
+    for (int i = 0; i < 256; ++i, ++area) {
+        m.mouse_records_.push_back(area);
+        u32 kind = area->area_kind;
+        if (i > 0 && kind == frame::MouseAreaBegin) return "mouse areas hold a second begin record";
+        if (kind == frame::MouseAreaChild) {
+            if (ended) return "click area after the end record";
+            if (!area->callback) return "click area without a callback";
+            m.click_areas_.push_back(area);
+        } else if (kind == frame::MouseAreaEnd) {
+            ended = true;
+        } else if (kind == frame::MouseAreaListEnd) {
+            if (!ended) return "mouse areas lack their end record";
+            break;
+        } else if (kind != frame::MouseAreaBegin && kind != frame::MouseAreaTooltip) {
+            return "mouse area of unknown kind " + std::to_string(kind);
+        }
+        if (i == 255) return "mouse areas lack their list-end record";
+    }
+
+    // Every bitmap the elements imply.
+    for (frame::ElementHeader* e : m.elements_) {
+        u32 count = 1;
+        if (e->element_kind == frame::ElementKindString) count = 0;
+        if (e->element_kind == frame::ElementKindIcon) count = reinterpret_cast<frame::IconElement*>(e)->state_count;
+        if (e->element_kind == frame::ElementKindMovingImage || e->element_kind == frame::ElementKindSprite) count = 2;
+        for (u32 k = 0; k < count; ++k)
+            if (!lib.bitmap(e->bitmap_id + k, false)) {
+                char id[16];
+                std::snprintf(id, sizeof id, "0x%X", e->bitmap_id + k);
+                return std::string("missing bitmap ") + id;
+            }
+    }
+    return "";
+}
+
+void Host::unload(Module& module) {
+    if (module.started_ && !module.released_) send(module, frame::ServiceMessageRelease);
+    // Nothing may keep pointing into the module once it is gone.
+    for (auto it = registry_.begin(); it != registry_.end();) {
+        if (it->second.owner == module.name()) {
+            on_unregister_name(it->first);
+            it = registry_.erase(it);
+        } else {
+            ++it;
+        }
+    }
+    for (auto it = bound_.begin(); it != bound_.end();)
+        it = it->second.owner == module.name() ? bound_.erase(it) : std::next(it);
+    auto it = std::find_if(modules_.begin(), modules_.end(), [&](auto& m) { return m.get() == &module; });
+    if (it != modules_.end()) modules_.erase(it);
+}
+
+// ---- Simulator state ----
+
+void Host::set_token(u32 token, double value) { tokens_[token] = value; }
+
+double Host::token(u32 token) const {
+    auto it = tokens_.find(token);
+    return it == tokens_.end() ? 0.0 : it->second;
+}
+
+void Host::publish(const std::string& name, i32 value) {
+    auto& storage = outside_storage_[name];
+    if (!storage) {
+        storage = std::make_unique<i32>(0);
+        on_register(storage.get(), frame::VariableTypeInt32, name.c_str());
+    }
+    *storage = value;
+}
+
+std::optional<i32> Host::named(const std::string& name) const {
+    auto it = registry_.find(name);
+    if (it == registry_.end()) return std::nullopt;
+    return *it->second.storage;
+}
+
+void Host::set_responder(std::function<void(Host&, const EventRecord&)> responder) {
+    responder_ = std::move(responder);
+}
+
+// ---- Driving ----
+
+void Host::enter(Module& module) { current_ = &module; }
+
+void Host::leave() {
+    allocations::end_counting();
+    take_sounds();
+    current_ = nullptr;
+}
+
+void Host::take_sounds() {
+    if (!sound_log_) return;
+    for (u32 i = 0; i < sound_log_->count; ++i) {
+        const SoundLogEntry& e = sound_log_->entries[i];
+        SoundCall call{static_cast<SoundCall::Kind>(e.kind), e.path, e.id, e.loop};
+        sounds_.push_back(call);
+    }
+    sound_log_->count = 0;
+}
+
+void Host::send(Module& module, u32 message) {
+    if (message == frame::ServiceMessageRelease && module.released_) return;
+    enter(module);
+    if (counted_message(message)) allocations::begin_counting();
+    module.header_->service_routine(module.header_, message, 0);
+    leave();
+    if (message == frame::ServiceMessageBind) module.bound_ = true;
+    if (message == frame::ServiceMessageStart) module.started_ = true;
+    if (message == frame::ServiceMessageRelease) module.released_ = true;
+}
+
+void Host::start() {
+    for (auto& m : modules_) send(*m, frame::ServiceMessageRegister);
+    for (auto& m : modules_) send(*m, frame::ServiceMessageBind);
+    for (auto& m : modules_) send(*m, frame::ServiceMessageStart);
+}
+
+void Host::update() {
+    for (auto& m : modules_)
+        if (m->started_ && !m->released_) send(*m, frame::ServiceMessageRefresh);
+    for (auto& m : modules_) {
+        if (!m->started_ || m->released_) continue;
+        for (size_t i = 0; i < m->elements_.size(); ++i) call_element(*m, i);
+    }
+}
+
+void Host::release() {
+    for (auto& m : modules_)
+        if (m->started_ && !m->released_) send(*m, frame::ServiceMessageRelease);
+}
+
+void Host::refresh_embedded(frame::ElementHeader* e) {
+    using namespace frame;
+    auto keep = [&](ModuleVariable& v) {
+        if (v.token) v.value = token(v.token);
+    };
+    switch (e->element_kind) {
+        case ElementKindNeedle: keep(reinterpret_cast<NeedleElement*>(e)->source_variable); break;
+        case ElementKindString: keep(reinterpret_cast<StringElement*>(e)->source_variable); break;
+        case ElementKindIcon: keep(reinterpret_cast<IconElement*>(e)->source_variable); break;
+        case ElementKindSlider:
+            keep(reinterpret_cast<SliderElement*>(e)->x_variable);
+            keep(reinterpret_cast<SliderElement*>(e)->y_variable);
+            break;
+        case ElementKindMovingImage:
+            keep(reinterpret_cast<MovingImageElement*>(e)->x_variable);
+            keep(reinterpret_cast<MovingImageElement*>(e)->y_variable);
+            break;
+        case ElementKindSprite:
+            keep(reinterpret_cast<SpriteElement*>(e)->x_variable);
+            keep(reinterpret_cast<SpriteElement*>(e)->y_variable);
+            keep(reinterpret_cast<SpriteElement*>(e)->rotation_variable);
+            break;
+        default: break;
+    }
+}
+
+const ElementResult& Host::call_element(Module& module, size_t element) {
+    frame::ElementHeader* e = module.elements_.at(element);
+    ElementResult& r = module.results_.at(element);
+    refresh_embedded(e);
+    enter(module);
+    allocations::begin_counting();
+    call_callbacks(e, r);
+    leave();
+    r.called = true;
+    r.hidden = (e->image_flags & frame::ImageFlagHidden) != 0;
+    if (const char* buffer = module.text_buffer(element)) {
+        r.text.assign(buffer, strnlen(buffer, frame::TextBufferSize));
+        for (size_t i = 0; i < TextGuardSize; ++i)
+            if (static_cast<unsigned char>(buffer[frame::TextBufferSize + i]) != TextGuard) {
+                ++text_overruns_;
+                break;
+            }
+    }
+    return r;
+}
+
+u32 Host::click(Module& module, size_t area) {
+    frame::MouseArea* a = module.click_areas_.at(area);
+    enter(module);
+    allocations::begin_counting();
+    // The callback's two arguments are the host's: the gauge point clicked, and the area's flags.
+    u32 point = static_cast<u32>((a->y + a->height / 2) << 16 | ((a->x + a->width / 2) & 0xFFFF));
+    u32 result = a->callback(point, a->mouse_flags);
+    leave();
+    return result;
+}
+
+bool Host::click_at(Module& module, int x, int y) {
+    for (size_t i = 0; i < module.click_areas_.size(); ++i) {
+        frame::MouseArea* a = module.click_areas_[i];
+        if (x >= a->x && x < a->x + a->width && y >= a->y && y < a->y + a->height) {
+            click(module, i);
+            return true;
+        }
+    }
+    return false;
+}
+
+void Host::clear_logs() {
+    events_.clear();
+    sounds_.clear();
+    service_calls_.clear();
+}
+
+long long Host::module_allocations() const { return allocations::counted(); }
+
+// ---- Service-table entries ----
+
+namespace {
+std::string module_name(Module* m) { return m ? m->name() : std::string("(host)"); }
+}  // namespace
+
+void Host::on_send_event(u32 event, i32 value) {
+    allocations::Pause pause;
+    EventRecord record{module_name(current_), event, value};
+    events_.push_back(record);
+    service_calls_.push_back({ServiceCall::SendEvent, record.module, event, value, ""});
+    if (responder_) responder_(*this, record);
+}
+
+void Host::on_register(i32* storage, u32 type_code, const char* name) {
+    allocations::Pause pause;
+    service_calls_.push_back({ServiceCall::Register, module_name(current_), type_code, 0, name ? name : ""});
+    if (!name || !storage || type_code != frame::VariableTypeInt32) return;
+    // A later registration of a name replaces the earlier one.
+    registry_[name] = Registration{storage, module_name(current_)};
+}
+
+void Host::on_bind(frame::ModuleVariable* record, const char* name) {
+    allocations::Pause pause;
+    service_calls_.push_back({ServiceCall::Bind, module_name(current_), 0, 0, name ? name : ""});
+    if (!record || !name) return;
+    auto it = registry_.find(name);
+    record->var_ptr = it == registry_.end() ? nullptr : it->second.storage;
+    bound_.emplace(name, Binding{record, module_name(current_)});
+}
+
+void Host::on_refresh(frame::ModuleVariable* record) {
+    allocations::Pause pause;
+    service_calls_.push_back({ServiceCall::Refresh, module_name(current_), record ? record->token : 0, 0, ""});
+    if (record) record->value = token(record->token);
+}
+
+void Host::on_unregister(const char* name) {
+    allocations::Pause pause;
+    service_calls_.push_back({ServiceCall::Unregister, module_name(current_), 0, 0, name ? name : ""});
+    if (!name) return;
+    registry_.erase(name);
+    on_unregister_name(name);
+}
+
+// Every record bound to the name is set back to null.
+void Host::on_unregister_name(const std::string& name) {
+    auto [from, to] = bound_.equal_range(name);
+    for (auto it = from; it != to; ++it) it->second.record->var_ptr = nullptr;
+    bound_.erase(from, to);
+}
+
+}  // namespace host

@@ -1,0 +1,131 @@
+// Opening modules on the native build: ELF shared objects, their bitmaps in the folder
+// "<GaugeName>.bitmaps" beside them.
+#include <dirent.h>
+#include <dlfcn.h>
+#include <elf.h>
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <iterator>
+
+#include "host/dib.h"
+#include "host/library.h"
+
+namespace host {
+namespace {
+
+std::vector<std::uint8_t> read_file(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+}
+
+std::string bitmap_folder(const std::string& module_path) {
+    std::string stem = module_path;
+    if (stem.size() > 4 && stem.compare(stem.size() - 4, 4, ".gau") == 0) stem.resize(stem.size() - 4);
+    return stem + ".bitmaps";
+}
+
+std::string bitmap_file(const std::string& folder, std::uint32_t id) {
+    char name[16];
+    std::snprintf(name, sizeof name, "%04X.bmp", id);
+    return folder + "/" + name;
+}
+
+}  // namespace
+
+std::unique_ptr<Library> Library::open(const std::string& path, std::string* error) {
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle) {
+        const char* why = dlerror();
+        if (error) *error = std::string("cannot be loaded: ") + (why ? why : "unknown reason");
+        return nullptr;
+    }
+    std::unique_ptr<Library> library(new Library);
+    library->handle_ = handle;
+    library->path_ = path;
+    return library;
+}
+
+Library::~Library() {
+    if (handle_) dlclose(handle_);
+}
+
+void* Library::symbol(const char* name) const { return dlsym(handle_, name); }
+
+// The defined global symbols of the file's dynamic symbol table.
+std::vector<std::pair<std::string, std::uint32_t>> Library::exports(std::string* error) const {
+    std::vector<std::pair<std::string, std::uint32_t>> names;
+    std::vector<std::uint8_t> file = read_file(path_);
+    auto fail = [&](const char* why) {
+        if (error) *error = why;
+        return std::vector<std::pair<std::string, std::uint32_t>>{};
+    };
+    if (file.size() < sizeof(Elf32_Ehdr) || std::memcmp(file.data(), ELFMAG, SELFMAG) != 0 ||
+        file[EI_CLASS] != ELFCLASS32)
+        return fail("is not a 32-bit ELF file");
+    Elf32_Ehdr eh;
+    std::memcpy(&eh, file.data(), sizeof eh);
+    if (eh.e_shoff + std::size_t(eh.e_shnum) * sizeof(Elf32_Shdr) > file.size()) return fail("has a broken ELF header");
+    std::vector<Elf32_Shdr> sections(eh.e_shnum);
+    std::memcpy(sections.data(), file.data() + eh.e_shoff, sections.size() * sizeof(Elf32_Shdr));
+    for (const Elf32_Shdr& s : sections) {
+        if (s.sh_type != SHT_DYNSYM || s.sh_link >= sections.size()) continue;
+        const Elf32_Shdr& strings = sections[s.sh_link];
+        if (s.sh_offset + s.sh_size > file.size() || strings.sh_offset + strings.sh_size > file.size())
+            return fail("has a broken symbol table");
+        for (std::size_t off = 0; off + sizeof(Elf32_Sym) <= s.sh_size; off += sizeof(Elf32_Sym)) {
+            Elf32_Sym sym;
+            std::memcpy(&sym, file.data() + s.sh_offset + off, sizeof sym);
+            const int bind = ELF32_ST_BIND(sym.st_info);
+            const int type = ELF32_ST_TYPE(sym.st_info);
+            if (sym.st_shndx == SHN_UNDEF || (bind != STB_GLOBAL && bind != STB_WEAK)) continue;
+            if (type != STT_OBJECT && type != STT_FUNC && type != STT_NOTYPE) continue;
+            if (ELF32_ST_VISIBILITY(sym.st_other) != STV_DEFAULT) continue;
+            if (sym.st_name >= strings.sh_size) return fail("has a broken symbol name");
+            const char* name = reinterpret_cast<const char*>(file.data() + strings.sh_offset + sym.st_name);
+            names.emplace_back(std::string(name, strnlen(name, strings.sh_size - sym.st_name)), 0);
+        }
+    }
+    return names;
+}
+
+std::vector<BitmapInfo> Library::bitmaps(bool with_pixels, std::string* error) const {
+    std::vector<BitmapInfo> found;
+    const std::string folder = bitmap_folder(path_);
+    DIR* dir = opendir(folder.c_str());
+    if (!dir) return found;
+    while (dirent* entry = readdir(dir)) {
+        unsigned id = 0;
+        char rest[8] = {};
+        if (std::strlen(entry->d_name) != 8 || std::sscanf(entry->d_name, "%4X%7s", &id, rest) != 2 ||
+            std::strcmp(rest, ".bmp") != 0)
+            continue;
+        if (auto info = bitmap(id, with_pixels))
+            found.push_back(*info);
+        else if (error)
+            *error = std::string("unreadable bitmap ") + entry->d_name;
+    }
+    closedir(dir);
+    return found;
+}
+
+std::optional<BitmapInfo> Library::bitmap(std::uint32_t id, bool with_pixels) const {
+    std::vector<std::uint8_t> file = read_file(bitmap_file(bitmap_folder(path_), id));
+    auto info = parse_bmp_file(file.data(), file.size(), with_pixels);
+    if (info) info->id = id;
+    return info;
+}
+
+std::optional<VersionInfo> Library::version(std::string*) const { return std::nullopt; }
+std::vector<Import> Library::imports(std::string*) const { return {}; }
+
+void* open_plain_library(const std::string& path, std::string* error) {
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!handle && error) *error = dlerror();
+    return handle;
+}
+void* plain_library_symbol(void* library, const char* name) { return dlsym(library, name); }
+void close_plain_library(void* library) { dlclose(library); }
+
+}  // namespace host

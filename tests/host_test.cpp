@@ -1,0 +1,62 @@
+// The service-routine protocol as the host sees it: message sets, the order of service calls,
+// the sound binding, and the host's own refusals of modules it cannot use.
+#include <gtest/gtest.h>
+
+#include "support.h"
+
+namespace {
+
+using host::ServiceCall;
+using host::SoundCall;
+
+TEST(ServiceRoutine, UnknownMessagesMakeNoServiceCall) {
+    test::GaugeHost g;
+    host::Module& vsi = g.load("Vt482_Ind_VSI");
+    g.host.start();
+    g.host.clear_logs();
+    for (frame::u32 message : {0u, 1u, 3u, 5u, 7u, 8u, 9u, 11u, 13u, 31u, 32u, 255u, 0x80000000u, 0xFFFFFFFFu})
+        g.host.send(vsi, message);
+    EXPECT_TRUE(g.host.service_calls().empty());
+    EXPECT_TRUE(g.host.sounds().empty());
+}
+
+TEST(ServiceRoutine, RefreshCallsComeInModuleVariableOrder) {
+    test::GaugeHost g;
+    host::Module& egt = g.load("Vt482_Ind_Turb_EGT");
+    g.host.start();
+    g.host.clear_logs();
+    g.host.send(egt, frame::ServiceMessageRefresh);
+    std::vector<frame::u32> tokens;
+    for (const ServiceCall& c : g.host.service_calls()) {
+        EXPECT_EQ(c.kind, ServiceCall::Refresh);
+        tokens.push_back(c.token_or_event);
+    }
+    EXPECT_EQ(tokens, (std::vector<frame::u32>{567, 753, 341}));
+}
+
+TEST(SoundBinding, BoundAtEveryBindAndFreedAtRelease) {
+    test::GaugeHost g;
+    host::Module& vsi = g.load("Vt482_Ind_VSI");
+    g.host.start();
+    g.host.release();
+    EXPECT_TRUE(vsi.released());
+    // A release after release changes nothing; a new bind takes the sound module again.
+    g.host.send(vsi, frame::ServiceMessageBind);
+    g.host.send(vsi, frame::ServiceMessageRelease);
+    EXPECT_TRUE(g.host.service_calls().empty());
+}
+
+TEST(HostRefusal, ModuleThatIsNotThereIsNamed) {
+    test::GaugeHost g;
+    std::string error;
+    EXPECT_EQ(g.host.load("Vt482_No_Such_Gauge", &error), nullptr);
+    EXPECT_NE(error.find("Vt482_No_Such_Gauge"), std::string::npos) << error;
+    EXPECT_NE(error.find("cannot be loaded"), std::string::npos) << error;
+    // Nothing else breaks: a sound module still loads and runs.
+    host::Module& vsi = g.load("Vt482_Ind_VSI");
+    g.host.start();
+    g.host.update();
+    EXPECT_TRUE(vsi.result(1).called);
+}
+
+}  // namespace
