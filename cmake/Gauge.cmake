@@ -10,7 +10,7 @@ set(GAUGE_NAMES "" CACHE INTERNAL "Every module the build makes")
 
 # What module code is compiled with: no heap-hungry runtime features, nothing at start-up.
 set(GAUGE_MODULE_COMPILE_OPTIONS -fno-exceptions -fno-rtti -fno-threadsafe-statics -fvisibility=hidden
-    -fno-tree-loop-distribute-patterns)
+    -fno-tree-loop-distribute-patterns -fno-asynchronous-unwind-tables -fno-unwind-tables)
 
 function(add_gauge folder)
   get_filename_component(name "${folder}" NAME)
@@ -52,7 +52,7 @@ function(add_gauge folder)
     RUNTIME_OUTPUT_DIRECTORY "${GAUGE_DIST_DIR}" LIBRARY_OUTPUT_DIRECTORY "${GAUGE_DIST_DIR}")
   if(GAUGE_WINDOWS)
     target_sources(${name} PRIVATE "${CMAKE_SOURCE_DIR}/frame/module.def")
-    target_link_options(${name} PRIVATE -nostdlib -Wl,-e,_DllMainCRTStartup@12 -Wl,--disable-auto-import
+    target_link_options(${name} PRIVATE -nostdlib -s -Wl,-e,_DllMainCRTStartup@12 -Wl,--disable-auto-import
       -Wl,--disable-runtime-pseudo-reloc)
     target_link_libraries(${name} PRIVATE kernel32 msvcrt gcc)
     # No import library: nothing links against a gauge.

@@ -1,0 +1,6 @@
+// NAV LITE push-button: unlit grey, lit white.
+#include "../lamp_art.h"
+
+using lamp_art::Face;
+
+ART_GAUGE(Vt482_Lamp_MIL_NavLite) { lamp_art::lamp(g, 0x1100, 0x100, "NAV LITE", {Face::Unlit, Face::White}); }
