@@ -58,7 +58,7 @@ double GAUGE_CALLBACK ind_turb_rpm_needle_value(NeedleElement* self) {
 
 // The units digit: the remainder of percent by 10, with the sign of the percent; unclamped.
 double GAUGE_CALLBACK ind_turb_rpm_units_needle_value(NeedleElement* self) {
-    return remainder_of(self->source_variable.value < 0 ? -self->source_variable.value : self->source_variable.value, 10.0);
+    return remainder_of(self->source_variable.value, 10.0);
 }
 
 constexpr ServicePlan service_plan{.messages = MessagesWithoutRefresh};
