@@ -182,7 +182,7 @@ std::vector<std::pair<std::string, std::uint32_t>> Library::exports(std::string*
     // An entry exported by ordinal alone counts as an export as well.
     for (u32 i = 0; i < functions && function_rvas; ++i)
         if (!has_name[i] && u32_at(function_rvas + 4 * i))
-            names.emplace_back("#" + std::to_string(ordinal_base + i), ordinal_base + i);
+            names.emplace_back(std::string("#").append(std::to_string(ordinal_base + i)), ordinal_base + i);
     return names;
 }
 
@@ -279,7 +279,7 @@ std::vector<Import> Library::imports(std::string* error) const {
         for (const u8* t = image.at(thunks); t && u32_at(t); t += 4) {
             const u32 thunk = u32_at(t);
             if (thunk & 0x80000000)
-                found.push_back({library, "#" + std::to_string(thunk & 0xFFFF)});
+                found.push_back({library, std::string("#").append(std::to_string(thunk & 0xFFFF))});
             else
                 found.push_back({library, image.text(thunk + 2)});
         }
