@@ -1,6 +1,7 @@
 #include "host/host.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 #include <set>
 
@@ -234,28 +235,74 @@ std::string Host::check(Module& m) {
         e = e->next_list->entries[0];
     }
 
-    // The mouse areas: begin, children and tooltips, end, list end.
+    // What each element carries for the host: its fixed codes, zero reserved head words, an
+    // empty failure record, and a scale for every needle.
+    for (size_t i = 0; i < m.elements_.size(); ++i) {
+        frame::ElementHeader* e = m.elements_[i];
+        const std::string which = "element " + std::to_string(i) + ": ";
+        if (e->reserved_4_5[0] || e->reserved_4_5[1] || e->reserved_9 || e->reserved_13_14[0] || e->reserved_13_14[1])
+            return which + "reserved word of the element head is not 0";
+        const frame::FailureRecord& f = *e->failure_list;
+        if (f.words[0] || f.words[1] || f.words[2]) return which + "failure list is not the empty record";
+        switch (e->element_kind) {
+            case frame::ElementKindNeedle: {
+                auto* n = reinterpret_cast<frame::NeedleElement*>(e);
+                if (!n->nonlinearity_table || n->nonlinearity_count < 2 || n->nonlinearity_count > 64)
+                    return which + "needle has no usable nonlinearity table";
+                break;
+            }
+            case frame::ElementKindString: {
+                auto* s = reinterpret_cast<frame::StringElement*>(e);
+                if (e->bitmap_id != frame::BitmapIdNone) return which + "string element names a bitmap";
+                if (s->host_code_a != frame::StringHostCodeA || s->host_code_b != frame::StringHostCodeB) {
+                    char codes[64];
+                    std::snprintf(codes, sizeof codes, "string host codes %u and 0x%X, not 1 and 0x4240",
+                                  s->host_code_a, s->host_code_b);
+                    return which + codes;
+                }
+                break;
+            }
+            case frame::ElementKindIcon: {
+                auto* c = reinterpret_cast<frame::IconElement*>(e);
+                if (c->host_code != frame::IconHostCode)
+                    return which + "icon host code " + std::to_string(c->host_code) + ", not 3";
+                if (c->state_count == 0 || c->state_count > 256) return which + "icon has no pictures";
+                break;
+            }
+            case frame::ElementKindSprite: {
+                auto* s = reinterpret_cast<frame::SpriteElement*>(e);
+                if (s->host_float_a != 1.0f || s->host_float_b != 1.0f) return which + "sprite host floats are not 1.0";
+                break;
+            }
+            default: break;
+        }
+    }
+
+    // The mouse areas: begin, children and tooltips, end, list end. Nothing is read past the
+    // first record that breaks this order.
     frame::MouseArea* area = h->mouse_areas;
     if (!area) return "gauge header has no mouse areas";
     if (area->area_kind != frame::MouseAreaBegin) return "mouse areas do not begin with a begin record";
     bool ended = false;
-    for (int i = 0; i < 256; ++i, ++area) {
+    for (int i = 0;; ++i, ++area) {
+        if (i == 256) return "mouse areas lack their list-end record";
         m.mouse_records_.push_back(area);
-        u32 kind = area->area_kind;
+        const u32 kind = area->area_kind;
+        if (ended) {
+            if (kind != frame::MouseAreaListEnd) return "mouse areas lack their list-end record";
+            break;
+        }
         if (i > 0 && kind == frame::MouseAreaBegin) return "mouse areas hold a second begin record";
         if (kind == frame::MouseAreaChild) {
-            if (ended) return "click area after the end record";
             if (!area->callback) return "click area without a callback";
             m.click_areas_.push_back(area);
         } else if (kind == frame::MouseAreaEnd) {
             ended = true;
         } else if (kind == frame::MouseAreaListEnd) {
-            if (!ended) return "mouse areas lack their end record";
-            break;
+            return "mouse areas lack their end record";
         } else if (kind != frame::MouseAreaBegin && kind != frame::MouseAreaTooltip) {
             return "mouse area of unknown kind " + std::to_string(kind);
         }
-        if (i == 255) return "mouse areas lack their list-end record";
     }
 
     // Every bitmap the elements imply.

@@ -134,8 +134,13 @@ bool read_block(const u8* base, const u8* p, const u8* limit, VersionBlock& bloc
     block.value = align4(base, after_key);
     block.text = type == 1;
     block.value_length = type == 1 ? value_length * 2u : value_length;
-    block.children = align4(base, block.value + block.value_length);
-    return block.children <= block.end;
+    // The last block of a list is not padded: its value may end two bytes short of a 4-byte
+    // boundary, right at the end of the block.
+    const u8* value_end = block.value + block.value_length;
+    if (value_end > block.end) return false;
+    block.children = align4(base, value_end);
+    if (block.children > block.end) block.children = block.end;
+    return true;
 }
 
 }  // namespace
