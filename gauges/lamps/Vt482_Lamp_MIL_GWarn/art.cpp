@@ -1,0 +1,8 @@
+// G WARN lamp: unlit, red.
+#include "../lamp_art.h"
+
+using lamp_art::Face;
+
+ART_GAUGE(Vt482_Lamp_MIL_GWarn) {
+    lamp_art::lamp(g, 0x1200, 0x100, "G WARN", {Face::Unlit, Face::Red});
+}
