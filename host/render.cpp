@@ -1,0 +1,538 @@
+// Drawing gauges and the panel as the simulator would.
+//
+// What the host decides about drawing, once for every gauge:
+//
+// Order and visibility
+//   - Elements are drawn in chain order, each over those before it. An element whose
+//     ImageFlagHidden is set (as its callback left it on the last update) draws nothing.
+//   - Every picture is drawn where its record puts it, in gauge pixels, with bilinear filtering
+//     wherever it is turned or moved by a fraction of a pixel.
+//
+// See-through colour
+//   - Pure black (0,0,0) is see-through on every picture but the static face: needles, markers,
+//     levers and shutters as their art is drawn, and also icons (a lamp's pictures cover its
+//     plate; the shutter of a display is a black picture when open) and sprite textures.
+//   - A moving image's strip is opaque inside its window (a drum is a solid strip).
+//   - The second picture of a moving image or a sprite is its window: where it is pure black the
+//     moving picture is cut away; elsewhere the picture shows. The window picture is then drawn
+//     over the moving picture with pure black and the near-black (1,1,1) see-through, so that
+//     a (1,1,1) field is a clear pane and anything else on it (a frame, a cross-hair) lies on top.
+//     A window picture that is pure black throughout cuts nothing away and draws nothing.
+//
+// Needles
+//   - The picture points right from its pivot; it is drawn with its offset point on the pivot
+//     and turned about it so that it points at the dial point the table gives for the value.
+//   - The table is sorted by value (a table stored out of order, such as the pitch indicator's,
+//     reads the same as sorted). Between neighbouring points the angle about the pivot is
+//     interpolated linearly.
+//   - Sense of turning: a dial turns clockwise from each point to the next, the way the art is
+//     drawn (so the fuel-flow needle sweeps 270 degrees from the bottom through the left to the
+//     right, the RPM units needle almost a full turn, the altimeter's 0 to 500 182 degrees).
+//     A table whose clockwise steps would add up to more than one full turn cannot be a
+//     clockwise dial: it is read counter-clockwise throughout, each step the shorter way (the
+//     pitch indicator's needle moves over the left half of its dial as the value rises).
+//     Two points at the same dial point are no turn apart, except the two points of a
+//     two-point table, which are then a full turn apart.
+//   - Beyond the table: a table whose two ends stand at the same dial point (within one and a
+//     half degrees: the compass card, the altimeter pointer, the knob caps) wraps, the value
+//     taken modulo the table's span; a two-point table whose ends stand half a turn apart
+//     continues the turn at its rate (pointers that read any bearing); any other table holds
+//     the value at its end point (a negative radar height rests on 0, the voltmeter above 30
+//     stays at 30, the RPM units needle between 9 and 10 stays at 9). A NaN value shows the
+//     lowest table point.
+//
+// Icons
+//   - The state picks picture bitmap_id + k: a NaN or negative state shows picture 0;
+//     otherwise k is the state truncated toward zero and clamped to the last picture
+//     (state_count - 1).
+//
+// Strings
+//   - The text is the buffer's bytes as the callback left them, read as Latin-1 (0xB0 is the
+//     degree sign). "Quartz" is drawn in a seven-segment face ("DSEG7 Classic"), "Arial" and
+//     any other name in "Liberation Sans", found through fontconfig. A font_weight of 600 or
+//     more is bold.
+//   - The text stands left-aligned in its box and centred in its height; the font size is the
+//     one whose ascent and descent fill the box height, made smaller when the text would be
+//     wider than the box. Everything is clipped to the box. Colour 0x00BBGGRR.
+//
+// Sliders
+//   - The picture's top-left is the rest point moved by x value x x_scale and y value x
+//     y_scale pixels (y down, as gauge pixels run).
+//
+// Moving images
+//   - The window is the second picture's size, its top-left at the element's position. An axis
+//     with a range maps the value linearly onto the picture's travel: range begin shows the
+//     picture's top (left) edge at the window's top (left), range end its bottom (right) edge
+//     at the window's bottom (right); values beyond the range hold at its ends. A range of
+//     0 to 0 leaves the axis still (the picture's top or left edge at the window's).
+//
+// Sprites
+//   - The sprite's values work as texture coordinates: the texture's centre is placed on the
+//     offset point; the rotation value times rotation_scale, in degrees, turns the texture
+//     counter-clockwise on the gauge about that point (the head-up display's rose turned by a
+//     heading of 90 brings its 90 mark to the top); the x and y values times their scales move
+//     the texture's sampling point, so that the picture moves the opposite way along the
+//     turned axes (a nose-up pitch, negative, brings the ladder's upper rungs down to the
+//     centre; a deviation shifts the bar across the course arrow it lies along).
+//   - A second picture of the face's size is a window fixed on the gauge; one of any other
+//     size turns and moves with the texture.
+//
+// Panel
+//   - Each placed gauge is drawn at its face's own size with its top-left at its place,
+//     clipped to that size; a gauge that is not loaded leaves an empty frame of the layout's
+//     size, labelled with its name. Groups are framed, labelled areas drawn first.
+#include "host/render.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstring>
+#include <numeric>
+
+#include <fontconfig/fontconfig.h>
+#include <unistd.h>
+
+namespace host::render {
+
+namespace {
+
+constexpr double Pi = 3.14159265358979323846;
+double radians(double degrees) { return degrees * Pi / 180.0; }
+
+// An angle in [0, 360).
+double normal_angle(double degrees) {
+    double a = std::fmod(degrees, 360.0);
+    if (a < 0) a += 360.0;
+    return a >= 360.0 ? 0.0 : a;
+}
+
+// x modulo m, in [0, m).
+double positive_mod(double x, double m) {
+    double r = std::fmod(x, m);
+    if (r < 0) r += m;
+    return r >= m ? 0.0 : r;
+}
+
+}  // namespace
+
+// ---- Dial ----
+
+Dial::Dial(double pivot_x, double pivot_y, std::vector<Point> points) {
+    std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.value < b.value; });
+    if (points.empty()) return;
+    std::vector<double> angles;
+    for (const Point& p : points)
+        angles.push_back(normal_angle(std::atan2(p.y - pivot_y, p.x - pivot_x) * 180.0 / Pi));
+
+    // Clockwise steps between neighbours, each in [0, 360).
+    std::vector<double> clockwise;
+    for (size_t i = 1; i < angles.size(); ++i) clockwise.push_back(normal_angle(angles[i] - angles[i - 1]));
+    if (points.size() == 2 && clockwise[0] < 1e-9) clockwise[0] = 360.0;
+    const double total = std::accumulate(clockwise.begin(), clockwise.end(), 0.0);
+    counter_clockwise_ = total > 360.0 + 1e-6;
+
+    double angle = angles[0];
+    steps_.push_back({points[0].value, angle});
+    for (size_t i = 1; i < points.size(); ++i) {
+        double step = clockwise[i - 1];
+        if (counter_clockwise_) step = step > 0 ? step - 360.0 : 0.0;
+        angle += step;
+        steps_.push_back({points[i].value, angle});
+    }
+
+    const double span = points.back().value - points.front().value;
+    const double turned = std::fabs(steps_.back().angle - steps_.front().angle);
+    const double ends_apart = normal_angle(angles.back() - angles.front());
+    const double ends_distance = std::min(ends_apart, 360.0 - ends_apart);
+    if (span > 0 && turned > 180.0 && ends_distance < 1.5) {
+        period_ = span;
+    } else if (span > 0 && points.size() == 2 && std::fabs(turned - 180.0) < 1.5) {
+        turn_rate_ = (steps_.back().angle - steps_.front().angle) / span;
+    }
+}
+
+double Dial::angle(double value) const {
+    if (steps_.empty()) return 0;
+    const Step& first = steps_.front();
+    const Step& last = steps_.back();
+    if (std::isnan(value)) return first.angle;
+    if (turn_rate_ != 0) return first.angle + (value - first.value) * turn_rate_;
+    if (period_ > 0 && (value < first.value || value > last.value))
+        value = first.value + positive_mod(value - first.value, period_);
+    if (value <= first.value) return first.angle;
+    if (value >= last.value) return last.angle;
+    for (size_t i = 1; i < steps_.size(); ++i) {
+        const Step& a = steps_[i - 1];
+        const Step& b = steps_[i];
+        if (value > b.value) continue;
+        if (b.value == a.value) return b.angle;
+        return a.angle + (value - a.value) / (b.value - a.value) * (b.angle - a.angle);
+    }
+    return last.angle;
+}
+
+std::uint32_t icon_picture(double state, std::uint32_t state_count) {
+    if (state_count == 0 || std::isnan(state) || state < 0) return 0;
+    const double last = static_cast<double>(state_count - 1);
+    const double k = std::trunc(state);
+    return k >= last ? state_count - 1 : static_cast<std::uint32_t>(k);
+}
+
+// ---- Pictures ----
+
+GaugePainter::GaugePainter(std::unique_ptr<GaugeSource> source) : source_(std::move(source)) {
+    if (source_->element_count() > 0) {
+        if (auto face = source_->bitmap(source_->element(0)->bitmap_id)) {
+            width_ = face->width;
+            height_ = face->height;
+        }
+    }
+}
+
+GaugePainter::~GaugePainter() {
+    for (auto& [key, surface] : pictures_)
+        if (surface) cairo_surface_destroy(surface);
+}
+
+cairo_surface_t* GaugePainter::picture(std::uint32_t id, Key key) const {
+    auto found = pictures_.find({id, key});
+    if (found != pictures_.end()) return found->second;
+    cairo_surface_t* surface = nullptr;
+    auto info = source_->bitmap(id);
+    if (info && info->width > 0 && info->height > 0 &&
+        info->bgr.size() >= static_cast<size_t>(info->width) * info->height * 3) {
+        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, info->width, info->height);
+        cairo_surface_flush(surface);
+        unsigned char* data = cairo_image_surface_get_data(surface);
+        const int stride = cairo_image_surface_get_stride(surface);
+        bool all_black = true;
+        for (int y = 0; y < info->height; ++y) {
+            auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            const std::uint8_t* src = info->bgr.data() + static_cast<size_t>(y) * info->width * 3;
+            for (int x = 0; x < info->width; ++x) {
+                const std::uint32_t b = src[3 * x], g = src[3 * x + 1], r = src[3 * x + 2];
+                const bool black = (r | g | b) == 0;
+                const bool pane = r <= 1 && g <= 1 && b <= 1;
+                all_black = all_black && black;
+                bool clear = false;
+                switch (key) {
+                    case Key::Opaque: break;
+                    case Key::Black: clear = black; break;
+                    case Key::Window: clear = pane; break;
+                    case Key::Mask: clear = black; break;
+                }
+                row[x] = clear ? 0u : (0xFF000000u | r << 16 | g << 8 | b);
+            }
+        }
+        cairo_surface_mark_dirty(surface);
+        blank_[id] = all_black;
+    }
+    pictures_[{id, key}] = surface;
+    return surface;
+}
+
+namespace {
+
+int surface_width(cairo_surface_t* s) { return s ? cairo_image_surface_get_width(s) : 0; }
+int surface_height(cairo_surface_t* s) { return s ? cairo_image_surface_get_height(s) : 0; }
+
+// Where a moving picture's edge stands in its window for a value on one axis.
+double travel(double value, double begin, double end, int picture_size, int window_size) {
+    if (begin == end || std::isnan(value)) return 0;
+    double f = (value - begin) / (end - begin);
+    f = std::clamp(f, 0.0, 1.0);
+    return -f * (picture_size - window_size);
+}
+
+std::string latin1_to_utf8(const std::string& text) {
+    std::string out;
+    for (unsigned char c : text) {
+        if (c < 0x80) {
+            out += static_cast<char>(c);
+        } else {
+            out += static_cast<char>(0xC0 | c >> 6);
+            out += static_cast<char>(0x80 | (c & 0x3F));
+        }
+    }
+    return out;
+}
+
+const char* font_family(const char* name) {
+    std::string n(name, strnlen(name, 32));
+    if (n == "Quartz") return "DSEG7 Classic";
+    return "Liberation Sans";
+}
+
+}  // namespace
+
+// Ends the group holding a moving picture and paints it through the window picture `window_id`,
+// then draws the window over it. The window's top-left is the user-space origin, or the origin
+// of `window_at` when given.
+void GaugePainter::draw_windowed(cairo_t* cr, std::uint32_t window_id, const cairo_matrix_t* window_at) const {
+    cairo_pattern_t* group = cairo_pop_group(cr);
+    cairo_set_source(cr, group);  // locked to where the group was drawn
+    cairo_surface_t* mask = picture(window_id, Key::Mask);
+    if (mask && !blank_[window_id]) {
+        if (window_at) cairo_set_matrix(cr, window_at);
+        cairo_mask_surface(cr, mask, 0, 0);
+        cairo_set_source_surface(cr, picture(window_id, Key::Window), 0, 0);
+        cairo_paint(cr);
+    } else {
+        cairo_paint(cr);
+    }
+    cairo_pattern_destroy(group);
+}
+
+Dial GaugePainter::dial(std::size_t index) const {
+    const auto* n = reinterpret_cast<const frame::NeedleElement*>(source_->element(index));
+    std::vector<Dial::Point> points;
+    for (frame::u32 k = 0; n->nonlinearity_table && k < n->nonlinearity_count; ++k) {
+        const frame::NonlinearityPoint& p = n->nonlinearity_table[k];
+        points.push_back({static_cast<double>(p.x), static_cast<double>(p.y), p.value});
+    }
+    return Dial(n->header.position_x, n->header.position_y, std::move(points));
+}
+
+void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
+    using namespace frame;
+    const ElementHeader* e = source_->element(index);
+    const ElementResult& r = source_->result(index);
+    if (e->image_flags & ImageFlagHidden) return;
+    cairo_save(cr);
+    switch (e->element_kind) {
+        case ElementKindStaticImage:
+            if (cairo_surface_t* s = picture(e->bitmap_id, Key::Opaque)) {
+                cairo_set_source_surface(cr, s, 0, 0);
+                cairo_paint(cr);
+            }
+            break;
+        case ElementKindNeedle:
+            if (cairo_surface_t* s = picture(e->bitmap_id, Key::Black)) {
+                const double a = dial(index).angle(r.value);
+                cairo_translate(cr, e->position_x, e->position_y);
+                cairo_rotate(cr, radians(a));
+                cairo_set_source_surface(cr, s, -e->offset_x, -e->offset_y);
+                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+                cairo_paint(cr);
+            }
+            break;
+        case ElementKindString: {
+            const auto* s = reinterpret_cast<const StringElement*>(e);
+            const std::string text = latin1_to_utf8(r.text);
+            if (text.empty() || s->box_width <= 0 || s->box_height <= 0) break;
+            cairo_rectangle(cr, e->position_x, e->position_y, s->box_width, s->box_height);
+            cairo_clip(cr);
+            cairo_select_font_face(cr, font_family(s->font_name), CAIRO_FONT_SLANT_NORMAL,
+                                   s->font_weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+            cairo_set_font_size(cr, s->box_height);
+            cairo_font_extents_t fe;
+            cairo_font_extents(cr, &fe);
+            double size = s->box_height * s->box_height / std::max(1.0, fe.ascent + fe.descent);
+            cairo_set_font_size(cr, size);
+            cairo_text_extents_t te;
+            cairo_text_extents(cr, text.c_str(), &te);
+            const double wide = te.x_bearing + te.width;
+            if (wide > s->box_width) size *= s->box_width / wide;
+            cairo_set_font_size(cr, size);
+            cairo_font_extents(cr, &fe);
+            const std::uint32_t c = s->text_colour;
+            cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c >> 16 & 0xFF) / 255.0);
+            const double baseline = e->position_y + (s->box_height - (fe.ascent + fe.descent)) / 2 + fe.ascent;
+            cairo_move_to(cr, e->position_x, baseline);
+            cairo_show_text(cr, text.c_str());
+            break;
+        }
+        case ElementKindSlider:
+            if (cairo_surface_t* p = picture(e->bitmap_id, Key::Black)) {
+                const auto* s = reinterpret_cast<const SliderElement*>(e);
+                const double x = e->position_x + (std::isnan(r.value) ? 0 : r.value * s->x_scale);
+                const double y = e->position_y + (std::isnan(r.y) ? 0 : r.y * s->y_scale);
+                cairo_set_source_surface(cr, p, x, y);
+                cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+                cairo_paint(cr);
+            }
+            break;
+        case ElementKindIcon: {
+            const auto* icon = reinterpret_cast<const IconElement*>(e);
+            const u32 id = e->bitmap_id + icon_picture(r.value, icon->state_count);
+            if (cairo_surface_t* p = picture(id, Key::Black)) {
+                cairo_set_source_surface(cr, p, e->position_x, e->position_y);
+                cairo_paint(cr);
+            }
+            break;
+        }
+        case ElementKindMovingImage: {
+            const auto* m = reinterpret_cast<const MovingImageElement*>(e);
+            cairo_surface_t* strip = picture(e->bitmap_id, Key::Opaque);
+            cairo_surface_t* window = picture(e->bitmap_id + 1, Key::Mask);
+            if (!strip || !window) break;
+            const int ww = surface_width(window), wh = surface_height(window);
+            const double dx = travel(r.value, m->x_range_begin, m->x_range_end, surface_width(strip), ww);
+            const double dy = travel(r.y, m->y_range_begin, m->y_range_end, surface_height(strip), wh);
+            cairo_translate(cr, e->position_x, e->position_y);
+            cairo_rectangle(cr, 0, 0, ww, wh);
+            cairo_clip(cr);
+            cairo_push_group(cr);
+            cairo_set_source_surface(cr, strip, dx, dy);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+            cairo_paint(cr);
+            draw_windowed(cr, e->bitmap_id + 1, nullptr);
+            break;
+        }
+        case ElementKindSprite: {
+            const auto* s = reinterpret_cast<const SpriteElement*>(e);
+            cairo_surface_t* texture = picture(e->bitmap_id, Key::Black);
+            if (!texture) break;
+            const int tw = surface_width(texture), th = surface_height(texture);
+            cairo_surface_t* second = picture(e->bitmap_id + 1, Key::Mask);
+            const bool face_window = second && surface_width(second) == width_ && surface_height(second) == height_;
+            auto finite = [](double v) { return std::isnan(v) ? 0.0 : v; };
+            cairo_matrix_t gauge_matrix;
+            cairo_get_matrix(cr, &gauge_matrix);
+            cairo_push_group(cr);
+            cairo_translate(cr, e->offset_x, e->offset_y);
+            cairo_rotate(cr, -radians(finite(r.rotation) * s->rotation_scale));
+            cairo_translate(cr, -finite(r.value) * s->x_scale, -finite(r.y) * s->y_scale);
+            cairo_translate(cr, -tw / 2.0, -th / 2.0);
+            cairo_set_source_surface(cr, texture, 0, 0);
+            cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+            cairo_paint(cr);
+            cairo_matrix_t window_at = gauge_matrix;
+            if (second && !face_window) {
+                // A window of another size stays centred on the texture and turns with it.
+                cairo_translate(cr, (tw - surface_width(second)) / 2.0, (th - surface_height(second)) / 2.0);
+                cairo_get_matrix(cr, &window_at);
+            }
+            if (second) {
+                draw_windowed(cr, e->bitmap_id + 1, &window_at);
+            } else {
+                cairo_pop_group_to_source(cr);
+                cairo_paint(cr);
+            }
+            break;
+        }
+        default: break;
+    }
+    cairo_restore(cr);
+}
+
+void GaugePainter::draw(cairo_t* cr) const {
+    for (size_t i = 0; i < source_->element_count(); ++i) draw_element(cr, i);
+}
+
+cairo_surface_t* draw_gauge(const GaugePainter& painter) {
+    cairo_surface_t* surface =
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, painter.width()), std::max(1, painter.height()));
+    cairo_t* cr = cairo_create(surface);
+    cairo_set_source_rgb(cr, 0, 0, 0);
+    cairo_paint(cr);
+    painter.draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return surface;
+}
+
+// ---- Panel ----
+
+PanelPainter::PanelPainter(const Layout& layout, const Host& host) : layout_(layout) {
+    for (const Placement& p : layout.gauges)
+        if (const Module* m = host.find(p.gauge)) painters_[p.gauge] = std::make_unique<GaugePainter>(*m);
+}
+
+const GaugePainter* PanelPainter::painter(const std::string& gauge) const {
+    auto it = painters_.find(gauge);
+    return it == painters_.end() ? nullptr : it->second.get();
+}
+
+namespace {
+
+void label(cairo_t* cr, const std::string& text, double x, double y, double size) {
+    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    cairo_set_font_size(cr, size);
+    cairo_move_to(cr, x, y);
+    cairo_show_text(cr, text.c_str());
+}
+
+}  // namespace
+
+void PanelPainter::draw(cairo_t* cr) const {
+    cairo_save(cr);
+    cairo_set_source_rgb(cr, 0.16, 0.17, 0.18);
+    cairo_paint(cr);
+    for (const PanelGroup& g : layout_.groups) {
+        cairo_rectangle(cr, g.x + 0.5, g.y + 0.5, g.width - 1, g.height - 1);
+        cairo_set_source_rgb(cr, 0.12, 0.13, 0.14);
+        cairo_fill_preserve(cr);
+        cairo_set_source_rgb(cr, 0.45, 0.46, 0.47);
+        cairo_set_line_width(cr, 1);
+        cairo_stroke(cr);
+        cairo_set_source_rgb(cr, 0.85, 0.85, 0.8);
+        label(cr, g.label, g.x + 6, g.y + 14, 12);
+    }
+    for (const Placement& p : layout_.gauges) {
+        cairo_save(cr);
+        if (const GaugePainter* painter = this->painter(p.gauge)) {
+            cairo_translate(cr, p.x, p.y);
+            cairo_rectangle(cr, 0, 0, painter->width(), painter->height());
+            cairo_clip(cr);
+            cairo_set_source_rgb(cr, 0, 0, 0);
+            cairo_paint(cr);
+            painter->draw(cr);
+        } else {
+            cairo_rectangle(cr, p.x + 0.5, p.y + 0.5, p.width - 1, p.height - 1);
+            cairo_set_source_rgb(cr, 0.22, 0.23, 0.24);
+            cairo_fill_preserve(cr);
+            cairo_set_source_rgb(cr, 0.6, 0.6, 0.6);
+            const double dash = 4;
+            cairo_set_dash(cr, &dash, 1, 0);
+            cairo_set_line_width(cr, 1);
+            cairo_stroke(cr);
+            cairo_rectangle(cr, p.x, p.y, p.width, p.height);
+            cairo_clip(cr);
+            // The name without the cockpit's common prefix, made to fit the frame's width.
+            std::string name = p.gauge.rfind("Vt482_", 0) == 0 ? p.gauge.substr(6) : p.gauge;
+            cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+            cairo_set_font_size(cr, 12);
+            cairo_text_extents_t te;
+            cairo_text_extents(cr, name.c_str(), &te);
+            const double size = std::clamp(12 * (p.width - 8) / std::max(1.0, te.x_advance), 6.0, 13.0);
+            cairo_set_source_rgb(cr, 0.75, 0.75, 0.75);
+            label(cr, name, p.x + 4, p.y + p.height / 2.0 + size / 3, size);
+        }
+        cairo_restore(cr);
+    }
+    cairo_restore(cr);
+}
+
+cairo_surface_t* PanelPainter::draw() const {
+    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, layout_.width, layout_.height);
+    cairo_t* cr = cairo_create(surface);
+    draw(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    return surface;
+}
+
+void release_static_data() {
+    cairo_debug_reset_static_data();
+    FcFini();
+}
+
+// ---- Files ----
+
+bool write_png(cairo_surface_t* surface, const std::string& path, std::string* error) {
+    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
+    if (cairo_surface_write_to_png(surface, temporary.c_str()) != CAIRO_STATUS_SUCCESS) {
+        std::remove(temporary.c_str());
+        if (error) *error = path + ": cannot be written";
+        return false;
+    }
+    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
+        std::remove(temporary.c_str());
+        if (error) *error = path + ": cannot be written";
+        return false;
+    }
+    return true;
+}
+
+}  // namespace host::render

@@ -1,0 +1,126 @@
+// The stand-in simulator's drawing: a gauge from its own pictures and the results of its last
+// update, and the whole panel from a layout. Native build only (cairo).
+//
+// What the host decides about drawing is written down once, in render.cpp.
+#pragma once
+
+#include <cairo.h>
+
+#include <cstdint>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/host.h"
+#include "host/layout.h"
+#include "host/library.h"
+
+namespace host::render {
+
+// A needle's dial: the nonlinearity table as angles about the pivot.
+class Dial {
+public:
+    struct Point {
+        double x, y, value;
+    };
+    Dial(double pivot_x, double pivot_y, std::vector<Point> points);
+    // The needle's angle for a value, degrees clockwise from "pointing right" (screen sense).
+    double angle(double value) const;
+    bool wraps() const { return period_ > 0; }
+    bool counter_clockwise() const { return counter_clockwise_; }
+
+private:
+    struct Step {
+        double value, angle;  // angle unwrapped along the dial's sense
+    };
+    std::vector<Step> steps_;
+    double period_ = 0;        // value period of a dial that goes on turning; 0 when it holds
+    double turn_rate_ = 0;     // degrees per value unit, for a dial that goes on turning
+    bool counter_clockwise_ = false;
+};
+
+// The picture an icon shows for a state: 0 for NaN or negative, else truncated and clamped.
+std::uint32_t icon_picture(double state, std::uint32_t state_count);
+
+// What the painter draws from: a gauge's element records, the results of their last callbacks
+// and its pictures. A loaded module is one (ModuleSource); tests may make their own.
+class GaugeSource {
+public:
+    virtual ~GaugeSource() = default;
+    virtual std::string name() const = 0;
+    virtual std::size_t element_count() const = 0;
+    virtual const frame::ElementHeader* element(std::size_t index) const = 0;
+    virtual const ElementResult& result(std::size_t index) const = 0;
+    virtual std::optional<BitmapInfo> bitmap(std::uint32_t id) const = 0;
+};
+
+class ModuleSource : public GaugeSource {
+public:
+    explicit ModuleSource(const Module& module) : module_(module) {}
+    std::string name() const override { return module_.name(); }
+    std::size_t element_count() const override { return module_.elements().size(); }
+    const frame::ElementHeader* element(std::size_t i) const override { return module_.elements()[i]; }
+    const ElementResult& result(std::size_t i) const override { return module_.result(i); }
+    std::optional<BitmapInfo> bitmap(std::uint32_t id) const override { return module_.library().bitmap(id, true); }
+
+private:
+    const Module& module_;
+};
+
+// A gauge's pictures, made into cairo surfaces once per gauge, and its drawing.
+class GaugePainter {
+public:
+    explicit GaugePainter(std::unique_ptr<GaugeSource> source);
+    explicit GaugePainter(const Module& module) : GaugePainter(std::make_unique<ModuleSource>(module)) {}
+    ~GaugePainter();
+    GaugePainter(const GaugePainter&) = delete;
+    GaugePainter& operator=(const GaugePainter&) = delete;
+
+    int width() const { return width_; }
+    int height() const { return height_; }
+    // Draws the gauge with its origin at the current user-space origin, in chain order, from
+    // the results the host kept of the last update. No clip is set beyond the caller's.
+    void draw(cairo_t* cr) const;
+    // Draws one element alone (tests and looking at one needle).
+    void draw_element(cairo_t* cr, std::size_t index) const;
+    // The dial of a needle element, for tests.
+    Dial dial(std::size_t index) const;
+    const GaugeSource& source() const { return *source_; }
+
+private:
+    enum class Key { Opaque, Black, Window, Mask };
+    cairo_surface_t* picture(std::uint32_t id, Key key) const;
+    void draw_windowed(cairo_t* cr, std::uint32_t window_id, const cairo_matrix_t* window_at) const;
+
+    std::unique_ptr<GaugeSource> source_;
+    int width_ = 0, height_ = 0;
+    mutable std::map<std::pair<std::uint32_t, Key>, cairo_surface_t*> pictures_;
+    mutable std::map<std::uint32_t, bool> blank_;  // pictures that are pure black throughout
+};
+
+// A surface of the gauge drawn on its own.
+cairo_surface_t* draw_gauge(const GaugePainter& painter);
+
+// Draws the whole panel: each placed gauge that is loaded, an empty labelled frame for the rest.
+class PanelPainter {
+public:
+    PanelPainter(const Layout& layout, const Host& host);
+    cairo_surface_t* draw() const;  // caller destroys
+    void draw(cairo_t* cr) const;
+    const GaugePainter* painter(const std::string& gauge) const;
+
+private:
+    const Layout& layout_;
+    std::map<std::string, std::unique_ptr<GaugePainter>> painters_;
+};
+
+// Frees what cairo and fontconfig keep for the life of the process (font caches), once every
+// surface and painter is gone, so that a leak check at exit sees only real leaks.
+void release_static_data();
+
+// Writes a surface as PNG whole or not at all (temporary name, then rename).
+bool write_png(cairo_surface_t* surface, const std::string& path, std::string* error);
+
+}  // namespace host::render
