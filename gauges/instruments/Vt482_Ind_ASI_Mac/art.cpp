@@ -1,0 +1,118 @@
+// Airspeed and Mach indicator artwork: knots in hundreds clockwise from the top on a scale
+// expanded at low speed, the MACH NO and TAS KNOTS window frames in the centre, the SET knob at
+// the lower right; the white needle, the red limit pointer, the two fixed marks and the two
+// windows (dark, and the unlit segment field the lit figures are drawn over).
+#include "art/art.h"
+
+#include <cstdint>
+
+using namespace art;
+
+namespace {
+
+constexpr Pt pivot{146, 149};
+
+const Scale scale(pivot, {{0, {145, 31}},
+                          {50, {193, 43}},
+                          {100, {253, 119}},
+                          {150, {240, 215}},
+                          {200, {155, 260}},
+                          {300, {63, 229}},
+                          {400, {29, 138}},
+                          {500, {80, 55}},
+                          {600, {109, 38}}});
+
+void rect(Canvas& c, double x, double y, double w, double h, Rgb col) {
+    cairo_t* cr = c.cr();
+    cairo_new_path(cr);
+    cairo_rectangle(cr, x, y, w, h);
+    cairo_set_source_rgb(cr, col.r / 255.0, col.g / 255.0, col.b / 255.0);
+    cairo_fill(cr);
+}
+
+void knob(Canvas& c, Pt centre, double radius) {
+    c.disc(centre, radius + 2, Rgb{30, 30, 30});
+    c.disc(centre, radius, Rgb{70, 72, 74});
+    for (int i = 0; i < 36; ++i) c.mark(centre, i * 10.0, radius - 3, radius, 1.2, Rgb{44, 44, 46});
+    c.disc(centre, radius * 0.45, Rgb{110, 112, 114});
+    c.circle(centre, radius * 0.45, 1, Rgb{150, 152, 154});
+}
+
+void face(Canvas& c) {
+    c.instrument(pivot, 129, 143);
+    scale.marks(c, 0, 100, 10, 112, 124, 1.5);
+    scale.marks(c, 100, 200, 10, 114, 124, 1.5);
+    scale.marks(c, 200, 600, 20, 114, 124, 1.5);
+    scale.marks(c, 0, 200, 50, 104, 124, 3);
+    scale.marks(c, 200, 600, 100, 104, 124, 3);
+    struct Figure {
+        double value;
+        const char* text;
+    };
+    for (Figure f : {Figure{50, ".5"}, {100, "1"}, {150, "1.5"}, {200, "2"}, {300, "3"}, {400, "4"}, {500, "5"},
+                     {600, "6"}})
+        scale.numeral(c, f.value, 93, f.text, 17);
+    c.text({pivot.x, 75}, "KNOTS X 100", 8);
+
+    // Frames of the two windows, just around the pictures at (116, 95) and (116, 172), 60 x 24.
+    for (double y : {95.0, 172.0}) {
+        rect(c, 113, y - 3, 66, 30, Rgb{96, 98, 100});
+        rect(c, 115, y - 1, 62, 26, Rgb{12, 12, 12});
+    }
+    c.text({pivot.x, 86}, "MACH NO", 8);
+    c.text({pivot.x, 207}, "TAS KNOTS", 8);
+    c.pivot_boss(pivot, 10);
+
+    knob(c, {259, 264}, 22);
+    c.text({259, 233}, "SET", 9);
+}
+
+// Four seven-segment digits, every segment unlit.
+void segment_field(Canvas& c) {
+    c.fill(Rgb{14, 14, 14});
+    const Rgb unlit{58, 26, 20};
+    const double dw = 11, dh = 18, t = 2.2, top = 3;
+    for (int d = 0; d < 4; ++d) {
+        const double x = 6 + d * 13;
+        rect(c, x + t, top, dw - 2 * t, t, unlit);                       // a
+        rect(c, x + dw - t, top + t, t, dh / 2 - 1.5 * t, unlit);        // b
+        rect(c, x + dw - t, top + dh / 2 + t / 2, t, dh / 2 - 1.5 * t, unlit);  // c
+        rect(c, x + t, top + dh - t, dw - 2 * t, t, unlit);              // d
+        rect(c, x, top + dh / 2 + t / 2, t, dh / 2 - 1.5 * t, unlit);    // e
+        rect(c, x, top + t, t, dh / 2 - 1.5 * t, unlit);                 // f
+        rect(c, x + t, top + dh / 2 - t / 2, dw - 2 * t, t, unlit);      // g
+        rect(c, x + dw + 0.3, top + dh - t, 1.6, t, unlit);              // point
+    }
+}
+
+void dark_window(Canvas& c) { c.fill(Rgb{20, 20, 20}); }
+
+}  // namespace
+
+ART_GAUGE(Vt482_Ind_ASI_Mac) {
+    g.picture(0x1400, 292, 296, Depth::Bits24, face);
+    g.picture(0x1500, 158, 25, Depth::Bits24, [](Canvas& c) {
+        // Tail block behind the pivot, blade, a ladder of bars midway, a long pointed head.
+        draw_needle(c, {.pivot = {34, 13},
+                        .root_width = 5,
+                        .tip_width = 3,
+                        .tail_width = 12,
+                        .hub = 8,
+                        .cap = 3,
+                        .head_length = 34,
+                        .head_width = 8,
+                        .colour = Rgb{240, 240, 240}});
+        for (int i = 0; i < 4; ++i) c.line({78.0 + i * 6, 9}, {78.0 + i * 6, 17}, 2, Rgb{240, 240, 240});
+    });
+    g.picture(0x1600, 117, 5, Depth::Bits8, [](Canvas& c) {
+        c.line({1, 3}, {88, 3}, 1.6, Rgb{120, 120, 120});
+        c.line({88, 3}, {117, 3}, 3, colour::red);
+    });
+    g.picture(0x1700, 150, 15, Depth::Bits24,
+              [](Canvas& c) { c.polygon({{136, 8}, {149.5, 1}, {149.5, 15}}, colour::marking); });
+    g.picture(0x1800, 150, 5, Depth::Bits24, [](Canvas& c) { rect(c, 134, 1, 16, 3, colour::marking); });
+    for (std::uint32_t base : {0x2200u, 0x2300u}) {
+        g.picture(base, 60, 24, Depth::Bits24, dark_window);
+        g.picture(base + 1, 60, 24, Depth::Bits24, segment_field);
+    }
+}

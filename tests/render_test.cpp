@@ -1,0 +1,556 @@
+// The stand-in host's drawing: needles land on their dial points and sweep the way the dials
+// are drawn, icons, hidden elements and strings draw as they should, and the whole panel is
+// drawn at the layout's size with every gauge in its place. Also the reading of layouts and
+// scenarios, which must refuse a faulty file with its line.
+#include <gtest/gtest.h>
+
+#include <cairo.h>
+
+#include <cmath>
+#include <cstring>
+#include <filesystem>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "host/layout.h"
+#include "host/render.h"
+#include "host/scenario.h"
+#include "support.h"
+
+namespace {
+
+using host::render::Dial;
+using host::render::GaugePainter;
+
+constexpr double NaN = std::numeric_limits<double>::quiet_NaN();
+
+// A loaded module whose element results a test chooses.
+class ChosenResults : public host::render::ModuleSource {
+public:
+    explicit ChosenResults(const host::Module& m) : ModuleSource(m), results_(m.elements().size()) {}
+    const host::ElementResult& result(std::size_t i) const override { return results_.at(i); }
+    std::vector<host::ElementResult> results_;
+};
+
+// Pixels of an ARGB32 surface.
+struct Pixels {
+    int width = 0, height = 0;
+    std::vector<std::uint32_t> argb;
+    std::uint32_t at(int x, int y) const { return argb[static_cast<size_t>(y) * width + x]; }
+};
+
+Pixels pixels_of(cairo_surface_t* s) {
+    cairo_surface_flush(s);
+    Pixels p;
+    p.width = cairo_image_surface_get_width(s);
+    p.height = cairo_image_surface_get_height(s);
+    const int stride = cairo_image_surface_get_stride(s);
+    const unsigned char* data = cairo_image_surface_get_data(s);
+    const bool opaque = cairo_image_surface_get_format(s) == CAIRO_FORMAT_RGB24;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            std::uint32_t v;
+            std::memcpy(&v, data + static_cast<size_t>(y) * stride + 4 * x, 4);
+            p.argb.push_back(opaque ? (v | 0xFF000000u) : v);
+        }
+    return p;
+}
+
+// One element drawn alone on a clear surface of the gauge's size.
+Pixels draw_alone(const GaugePainter& painter, size_t element) {
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, painter.width(), painter.height());
+    cairo_t* cr = cairo_create(s);
+    painter.draw_element(cr, element);
+    cairo_destroy(cr);
+    Pixels p = pixels_of(s);
+    cairo_surface_destroy(s);
+    return p;
+}
+
+Pixels draw_whole(const GaugePainter& painter) {
+    cairo_surface_t* s = host::render::draw_gauge(painter);
+    Pixels p = pixels_of(s);
+    cairo_surface_destroy(s);
+    return p;
+}
+
+struct Point {
+    double x, y;
+};
+
+// The drawn needle pixel farthest from the pivot: the needle's tip.
+Point needle_tip(const Pixels& p, double pivot_x, double pivot_y) {
+    Point tip{pivot_x, pivot_y};
+    double best = -1;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            if ((p.at(x, y) >> 24) < 128) continue;  // under half covered
+            const double d = std::hypot(x + 0.5 - pivot_x, y + 0.5 - pivot_y);
+            if (d > best) {
+                best = d;
+                tip = {x + 0.5, y + 0.5};
+            }
+        }
+    return tip;
+}
+
+struct NeedleOf {
+    const char* gauge;
+    size_t element;
+};
+
+const NeedleOf AllNeedles[] = {
+    {"Vt482_Ind_VSI", 1},      {"Vt482_Ind_Turb_EGT", 1}, {"Vt482_Ind_VoltMB", 1},   {"Vt482_Ind_NoseUD", 1},
+    {"Vt482_Ind_OXY", 1},      {"Vt482_Ind_FuFl", 1},     {"Vt482_Ind_AmpsLoad", 1}, {"Vt482_Ind_Turb_RPM", 1},
+    {"Vt482_Ind_Turb_RPM", 2},
+};
+
+// How far a dial point lies off the line from the pivot through the needle's tip (and whether it
+// lies ahead of the pivot). A needle picture may be shorter than the table's radius: it points at
+// the table point without reaching it.
+double off_axis(Point pivot, Point tip, double x, double y, bool* ahead) {
+    const double dx = tip.x - pivot.x, dy = tip.y - pivot.y;
+    const double length = std::hypot(dx, dy);
+    const double px = x - pivot.x, py = y - pivot.y;
+    *ahead = (px * dx + py * dy) > 0;
+    return std::fabs(px * dy - py * dx) / length;
+}
+
+// At each table value the needle's tip points at the table point.
+TEST(NeedleDrawing, PointsAtEveryTablePoint) {
+    for (const NeedleOf& n : AllNeedles) {
+        test::GaugeHost g;
+        host::Module& m = g.load(n.gauge);
+        auto source = std::make_unique<ChosenResults>(m);
+        ChosenResults& results = *source;
+        GaugePainter painter(std::move(source));
+        const auto* needle = reinterpret_cast<const frame::NeedleElement*>(m.elements()[n.element]);
+        for (frame::u32 k = 0; k < needle->nonlinearity_count; ++k) {
+            const frame::NonlinearityPoint& point = needle->nonlinearity_table[k];
+            results.results_[n.element].value = point.value;
+            const Point tip = needle_tip(draw_alone(painter, n.element), needle->header.position_x,
+                                         needle->header.position_y);
+            bool ahead = false;
+            const double off = off_axis({static_cast<double>(needle->header.position_x),
+                                         static_cast<double>(needle->header.position_y)},
+                                        tip, point.x, point.y, &ahead);
+            EXPECT_TRUE(ahead && off <= 2.0)
+                << n.gauge << " element " << n.element << " at " << point.value << ": tip at (" << tip.x << ","
+                << tip.y << "), table point (" << point.x << "," << point.y << ")";
+        }
+    }
+}
+
+// Between and beyond table points the needle turns the way its dial is drawn.
+struct SweepCase {
+    NeedleOf needle;
+    double value;
+    double expected_angle;  // degrees clockwise from pointing right, screen sense
+    const char* why;
+};
+
+const SweepCase Sweeps[] = {
+    {{"Vt482_Ind_FuFl", 1}, 22.5, 225, "fuel flow: half-way round the 270 degree sweep, upper left"},
+    {{"Vt482_Ind_FuFl", 1}, 11.25, 157.5, "fuel flow: a quarter of the way, on the left below the pivot"},
+    {{"Vt482_Ind_FuFl", 1}, -5, 90, "fuel flow below 0 rests at the bottom"},
+    {{"Vt482_Ind_Turb_RPM", 1}, 50, 45.6, "RPM: clockwise from the top through the right"},
+    {{"Vt482_Ind_Turb_RPM", 2}, 4.5, 74.0, "RPM units: clockwise from the top, below the pivot at 4.5"},
+    {{"Vt482_Ind_Turb_RPM", 2}, 9.5, 235.7, "RPM units between 9 and 10 hold at 9"},
+    {{"Vt482_Ind_NoseUD", 1}, -67.5, 244.2, "pitch: nose up between the top and the upper left"},
+    {{"Vt482_Ind_NoseUD", 1}, 22.5, 159.5, "pitch: nose down between the left and the lower left"},
+    {{"Vt482_Ind_NoseUD", 1}, 120, 93.9, "pitch beyond 90 holds at the bottom"},
+    {{"Vt482_Ind_VoltMB", 1}, 40, 44.3, "volts above 30 hold at 30"},
+    {{"Vt482_Ind_Turb_EGT", 1}, 550, 189.0, "exhaust gas: from the lower left up the left side"},
+};
+
+TEST(NeedleDrawing, SweepsTheWayTheDialIsDrawn) {
+    for (const SweepCase& c : Sweeps) {
+        test::GaugeHost g;
+        host::Module& m = g.load(c.needle.gauge);
+        auto source = std::make_unique<ChosenResults>(m);
+        ChosenResults& results = *source;
+        GaugePainter painter(std::move(source));
+        results.results_[c.needle.element].value = c.value;
+        const auto* needle = reinterpret_cast<const frame::NeedleElement*>(m.elements()[c.needle.element]);
+        const double px = needle->header.position_x, py = needle->header.position_y;
+        const Point tip = needle_tip(draw_alone(painter, c.needle.element), px, py);
+        double angle = std::atan2(tip.y - py, tip.x - px) * 180 / M_PI;
+        if (angle < 0) angle += 360;
+        double off = std::fabs(angle - c.expected_angle);
+        off = std::min(off, 360 - off);
+        EXPECT_LE(off, 3.0) << c.why << ": tip at " << angle << " degrees";
+    }
+}
+
+// The dial rules on tables of their own.
+TEST(NeedleDrawing, DialRules) {
+    // A compass card: ends at the same point, so values wrap.
+    Dial card(100, 100, {{100, 0, 0}, {200, 100, 90}, {100, 200, 180}, {0, 100, 270}, {100, 0, 360}});
+    EXPECT_TRUE(card.wraps());
+    EXPECT_NEAR(std::fmod(card.angle(450) + 720, 360), std::fmod(card.angle(90) + 720, 360), 1e-9);
+    EXPECT_NEAR(std::fmod(card.angle(-30) + 720, 360), std::fmod(card.angle(330) + 720, 360), 1e-9);
+    // The altimeter's pointer: 0 to 500 is 182 degrees clockwise, through the right side.
+    Dial altimeter(150, 150, {{148, 34, 0}, {148, 269, 500}, {148, 36, 1000}});
+    const double a250 = std::fmod(altimeter.angle(250) + 720, 360);
+    EXPECT_GT(a250, 350 - 5);
+    EXPECT_TRUE(altimeter.wraps());
+    // A two-point table half a turn apart continues the turn (a bearing pointer).
+    Dial bearing(50, 50, {{50, 0, 0}, {50, 100, 180}});
+    EXPECT_NEAR(std::fmod(bearing.angle(270) + 720, 360), 180, 1e-9);
+    EXPECT_NEAR(std::fmod(bearing.angle(-90) + 720, 360), 180, 1e-9);
+    // A knob cap: two points at the same place, a full turn apart.
+    Dial cap(10, 10, {{10, 0, 0}, {10, 0, 360}});
+    EXPECT_NEAR(cap.angle(90) - cap.angle(0), 90, 1e-9);
+    EXPECT_TRUE(cap.wraps());
+    // A stored order that is not sorted reads as sorted; NaN shows the lowest point.
+    Dial shuffled(0, 0, {{0, 10, 1}, {10, 0, 0}, {-10, 0, 2}});
+    Dial sorted(0, 0, {{10, 0, 0}, {0, 10, 1}, {-10, 0, 2}});
+    for (double v : {0.0, 0.5, 1.0, 1.5, 2.0}) EXPECT_DOUBLE_EQ(shuffled.angle(v), sorted.angle(v));
+    EXPECT_DOUBLE_EQ(shuffled.angle(NaN), shuffled.angle(0));
+}
+
+// ---- A gauge of the test's own: face, icon, string ----
+
+host::BitmapInfo solid(std::uint32_t id, int w, int h, std::uint8_t b, std::uint8_t g, std::uint8_t r) {
+    host::BitmapInfo info;
+    info.id = id;
+    info.width = w;
+    info.height = h;
+    info.depth = 24;
+    for (int i = 0; i < w * h; ++i) info.bgr.insert(info.bgr.end(), {b, g, r});
+    return info;
+}
+
+class OwnGauge : public host::render::GaugeSource {
+public:
+    std::string name() const override { return "own"; }
+    size_t element_count() const override { return elements.size(); }
+    const frame::ElementHeader* element(size_t i) const override { return elements[i]; }
+    const host::ElementResult& result(size_t i) const override { return results[i]; }
+    std::optional<host::BitmapInfo> bitmap(std::uint32_t id) const override {
+        auto it = bitmaps.find(id);
+        if (it == bitmaps.end()) return std::nullopt;
+        return it->second;
+    }
+    std::vector<frame::ElementHeader*> elements;
+    std::vector<host::ElementResult> results;
+    std::map<std::uint32_t, host::BitmapInfo> bitmaps;
+};
+
+struct OwnParts {
+    frame::StaticImageElement face{};
+    frame::IconElement icon{};
+    frame::StringElement text{};
+};
+
+// A 100x60 grey face; an icon of three 20x10 pictures (red, green, blue) at (5,5); a string box.
+std::unique_ptr<OwnGauge> own_gauge(OwnParts& parts) {
+    auto g = std::make_unique<OwnGauge>();
+    parts.face.header.element_kind = frame::ElementKindStaticImage;
+    parts.face.header.bitmap_id = 0x100;
+    parts.icon.header.element_kind = frame::ElementKindIcon;
+    parts.icon.header.bitmap_id = 0x1100;
+    parts.icon.header.position_x = 5;
+    parts.icon.header.position_y = 5;
+    parts.icon.header.image_flags = frame::ImageFlagsPlain;
+    parts.icon.state_count = 3;
+    parts.text.header.element_kind = frame::ElementKindString;
+    parts.text.header.bitmap_id = frame::BitmapIdNone;
+    parts.text.header.position_x = 30;
+    parts.text.header.position_y = 30;
+    parts.text.header.image_flags = frame::ImageFlagsString;
+    parts.text.box_width = 50;
+    parts.text.box_height = 20;
+    parts.text.text_colour = 0x0080FF;
+    parts.text.font_weight = 600;
+    g->elements = {&parts.face.header, &parts.icon.header, &parts.text.header};
+    g->results.resize(3);
+    g->bitmaps[0x100] = solid(0x100, 100, 60, 90, 90, 90);
+    g->bitmaps[0x1100] = solid(0x1100, 20, 10, 0, 0, 255);
+    g->bitmaps[0x1101] = solid(0x1101, 20, 10, 0, 255, 0);
+    g->bitmaps[0x1102] = solid(0x1102, 20, 10, 255, 0, 0);
+    return g;
+}
+
+std::uint32_t rgb(const Pixels& p, int x, int y) { return p.at(x, y) & 0xFFFFFF; }
+
+TEST(IconDrawing, StatePicksThePictureClampedToTheLast) {
+    const struct {
+        double state;
+        std::uint32_t colour;
+    } cases[] = {
+        {0, 0xFF0000}, {1, 0x00FF00},  {1.99, 0x00FF00}, {2, 0x0000FF},  {7.5, 0x0000FF},
+        {1e300, 0x0000FF}, {-0.5, 0xFF0000}, {-3, 0xFF0000}, {NaN, 0xFF0000},
+    };
+    for (const auto& c : cases) {
+        OwnParts parts;
+        auto gauge = own_gauge(parts);
+        OwnGauge& g = *gauge;
+        GaugePainter painter(std::move(gauge));
+        g.results[1].value = c.state;
+        const Pixels p = draw_whole(painter);
+        EXPECT_EQ(rgb(p, 10, 8), c.colour) << "state " << c.state;
+        EXPECT_EQ(rgb(p, 2, 2), 0x5A5A5Au) << "the face around the icon";
+    }
+}
+
+TEST(Hiding, AHiddenElementDrawsNothing) {
+    OwnParts parts;
+    auto gauge = own_gauge(parts);
+    OwnGauge& g = *gauge;
+    GaugePainter painter(std::move(gauge));
+    g.results[1].value = 1;
+    g.results[2].text = "88";
+    const Pixels shown = draw_whole(painter);
+    parts.icon.header.image_flags |= frame::ImageFlagHidden;
+    parts.text.header.image_flags |= frame::ImageFlagHidden;
+    const Pixels hidden = draw_whole(painter);
+    for (int y = 0; y < hidden.height; ++y)
+        for (int x = 0; x < hidden.width; ++x) ASSERT_EQ(rgb(hidden, x, y), 0x5A5A5Au) << x << "," << y;
+    EXPECT_NE(rgb(shown, 10, 8), 0x5A5A5Au);
+    // Shown again once the flag is cleared.
+    parts.icon.header.image_flags &= ~frame::ImageFlagHidden;
+    EXPECT_EQ(rgb(draw_whole(painter), 10, 8), 0x00FF00u);
+}
+
+TEST(StringDrawing, TextStaysInsideItsBox) {
+    const struct {
+        const char* font;
+        const char* text;
+    } cases[] = {
+        {"Quartz", "888"}, {"Quartz", "88888888888888888888888888"}, {"Arial", "Wg"},
+        {"Arial", "WWWWWWWWWWWWWWWWWWWWWWWWWWWWWWWW"}, {"Arial", "175\xB0"}, {"Unknown", "Mix 12"},
+    };
+    for (const auto& c : cases) {
+        OwnParts parts;
+        auto gauge = own_gauge(parts);
+        OwnGauge& g = *gauge;
+        GaugePainter painter(std::move(gauge));
+        std::strncpy(parts.text.font_name, c.font, sizeof parts.text.font_name - 1);
+        g.results[2].text = c.text;
+        const Pixels p = draw_alone(painter, 2);
+        int inside = 0;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x) {
+                if ((p.at(x, y) >> 24) == 0) continue;
+                const bool in_box = x >= 30 && x < 80 && y >= 30 && y < 50;
+                ASSERT_TRUE(in_box) << c.font << " \"" << c.text << "\" drew at " << x << "," << y;
+                ++inside;
+            }
+        // Something legible was drawn: a fair share of the box, in the element's colour.
+        EXPECT_GT(inside, 30) << c.font << " \"" << c.text << "\"";
+    }
+}
+
+// Sliders, moving images and sprites, on pictures with one marked pixel row or column.
+TEST(MovingDrawing, SliderStripAndSprite) {
+    OwnParts parts;
+    auto gauge = own_gauge(parts);
+    OwnGauge& g = *gauge;
+    // A slider: a 4x4 white square resting at (10,10), moved 2 pixels per x unit, -1 per y unit.
+    frame::SliderElement slider{};
+    slider.header.element_kind = frame::ElementKindSlider;
+    slider.header.bitmap_id = 0x1200;
+    slider.header.position_x = 10;
+    slider.header.position_y = 10;
+    slider.x_scale = 2;
+    slider.y_scale = -1;
+    g.bitmaps[0x1200] = solid(0x1200, 4, 4, 255, 255, 255);
+    // A moving strip 10 wide, 40 tall: rows 0-9 red, 10-19 green, 20-29 blue, 30-39 white, behind
+    // a 10x10 window (a clear (1,1,1) pane) at (60,5); range 0 to 3 over the strip's travel.
+    frame::MovingImageElement strip{};
+    strip.header.element_kind = frame::ElementKindMovingImage;
+    strip.header.bitmap_id = 0x1300;
+    strip.header.position_x = 60;
+    strip.header.position_y = 5;
+    strip.y_range_begin = 0;
+    strip.y_range_end = 3;
+    host::BitmapInfo tape = solid(0x1300, 10, 40, 0, 0, 255);
+    for (int y = 10; y < 40; ++y)
+        for (int x = 0; x < 10; ++x) {
+            std::uint8_t* px = &tape.bgr[(static_cast<size_t>(y) * 10 + x) * 3];
+            const std::uint8_t c[3][3] = {{0, 255, 0}, {255, 0, 0}, {255, 255, 255}};
+            std::memcpy(px, c[y / 10 - 1], 3);
+        }
+    g.bitmaps[0x1300] = tape;
+    g.bitmaps[0x1301] = solid(0x1301, 10, 10, 1, 1, 1);
+    // A sprite: a 20x20 texture, black but for a white bar from its centre to its right edge,
+    // placed on (50,30) and turned by its rotation value.
+    frame::SpriteElement sprite{};
+    sprite.header.element_kind = frame::ElementKindSprite;
+    sprite.header.bitmap_id = 0x1400;
+    sprite.header.offset_x = 50;
+    sprite.header.offset_y = 30;
+    sprite.rotation_scale = 1;
+    sprite.x_scale = 1;
+    sprite.y_scale = 1;
+    host::BitmapInfo bar = solid(0x1400, 20, 20, 0, 0, 0);
+    for (int x = 10; x < 20; ++x) std::memset(&bar.bgr[(10 * 20 + x) * 3], 255, 3);
+    g.bitmaps[0x1400] = bar;
+    g.bitmaps[0x1401] = solid(0x1401, 20, 20, 0, 0, 0);  // no window
+    g.elements = {&parts.face.header, &slider.header, &strip.header, &sprite.header};
+    g.results.resize(4);
+    GaugePainter painter(std::move(gauge));
+
+    g.results[1].value = 5;  // square at (20,7)
+    g.results[1].y = 3;
+    g.results[2].y = 2;          // two thirds of the travel: rows 20-29 (blue) in the window
+    g.results[3].rotation = 90;  // the bar turned to point up
+    Pixels p = draw_whole(painter);
+    EXPECT_EQ(rgb(p, 21, 8), 0xFFFFFFu) << "slider moved by its values times its scales";
+    EXPECT_EQ(rgb(p, 11, 11), 0x5A5A5Au) << "slider no longer at rest";
+    EXPECT_EQ(rgb(p, 65, 10), 0x0000FFu) << "strip: the value two thirds along its range";
+    EXPECT_EQ(rgb(p, 65, 16), 0x5A5A5Au) << "strip cut to its window";
+    EXPECT_EQ(rgb(p, 50, 24), 0xFFFFFFu) << "sprite turned counter-clockwise: the bar points up";
+    EXPECT_EQ(rgb(p, 56, 30), 0x5A5A5Au) << "sprite: nothing left pointing right; black is see-through";
+
+    g.results[2].y = -7;        // below the range: the strip's top edge
+    g.results[3].value = 4;     // sampled 4 pixels further right: the bar moves left
+    g.results[3].rotation = 0;
+    p = draw_whole(painter);
+    EXPECT_EQ(rgb(p, 65, 10), 0xFF0000u) << "strip holds at its range's begin";
+    EXPECT_EQ(rgb(p, 47, 30), 0xFFFFFFu) << "sprite moved against its x value";
+    EXPECT_EQ(rgb(p, 58, 30), 0x5A5A5Au);
+}
+
+// ---- The whole panel ----
+
+TEST(PanelDrawing, LayoutSizeAndEveryGaugeInItsPlace) {
+    host::Layout layout;
+    std::string error;
+    ASSERT_TRUE(host::read_layout(COCKPIT_DATA_DIR "/cockpit.layout", layout, &error)) << error;
+    EXPECT_EQ(layout.gauges.size(), host::cockpit_gauges().size()) << "the default layout places every gauge";
+    test::GaugeHost g;
+    for (const char* name : GaugeNames)
+        if (std::filesystem::exists(std::string(GAUGE_MODULE_DIR "/") + name + ".gau")) g.load(name);
+    g.host.start();
+    g.host.set_token(frame::token::MainBusVoltage, 28);
+    g.host.update();
+    host::render::PanelPainter panel(layout, g.host);
+    cairo_surface_t* s = panel.draw();
+    const Pixels p = pixels_of(s);
+    cairo_surface_destroy(s);
+    ASSERT_EQ(p.width, layout.width);
+    ASSERT_EQ(p.height, layout.height);
+    const std::uint32_t background = p.at(layout.width - 1, layout.height - 1) & 0xFFFFFF;
+    for (const host::Placement& place : layout.gauges) {
+        if (const GaugePainter* painter = panel.painter(place.gauge)) {
+            // A loaded gauge appears in its place as drawn alone (up to the rounding of a turned
+            // picture's edges at another place on the surface).
+            const Pixels alone = draw_whole(*painter);
+            int differ = 0;
+            for (int y = 0; y < alone.height; ++y)
+                for (int x = 0; x < alone.width; ++x) {
+                    const std::uint32_t a = rgb(alone, x, y), b = rgb(p, place.x + x, place.y + y);
+                    int most = 0;
+                    for (int shift : {0, 8, 16})
+                        most = std::max(most, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));
+                    differ += most > 24;
+                }
+            EXPECT_EQ(differ, 0) << place.gauge;
+        } else {
+            // An unbuilt gauge leaves a drawn frame, not bare panel.
+            int drawn = 0;
+            for (int y = place.y; y < place.y + place.height; ++y)
+                for (int x = place.x; x < place.x + place.width; ++x) drawn += rgb(p, x, y) != background;
+            EXPECT_GT(drawn, place.width * place.height / 2) << place.gauge;
+        }
+    }
+    host::render::release_static_data();
+}
+
+// ---- Reading layouts and scenarios ----
+
+TEST(Reading, FaultsAreRefusedWithTheirLine) {
+    const struct {
+        bool layout;
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {true, "gauge Vt482_Ind_VSI 0 0 10 10\n", "f:1: the layout must begin with"},
+        {true, "panel 100 100\n\ngauge Vt482_Ind_VSX 0 0 10 10\n", "f:3: no gauge of the cockpit is called Vt482_Ind_VSX"},
+        {true, "panel 100 100\ngauge Vt482_Ind_VSI 0 0 10 10\ngauge Vt482_Ind_VSI 20 0 10 10\n", "f:3: Vt482_Ind_VSI is placed twice"},
+        {true, "panel 100 100\ngauge Vt482_Ind_VSI 95 0 10 10\n", "f:2: Vt482_Ind_VSI lies outside the panel"},
+        {true, "panel 100 100\ngauge Vt482_Ind_VSI 0 0 1O 10\n", "f:2: expected: gauge"},
+        {true, "panel 100 100\ngroup \"open 0 0 10 10\n", "f:2: unterminated quoted word"},
+        {true, "# nothing\n", "f:1: the layout has no panel statement"},
+        {false, "token MainBusVoltage 28\ntoken NoSuchToken 1\n", "f:2: unknown token \"NoSuchToken\""},
+        {false, "token 753 28x\n", "f:1: \"28x\" is not a number"},
+        {false, "update 0\n", "f:1: \"0\" is not a count of updates"},
+        {false, "lamptest 3\n", "f:1: the lamp test takes 0, 1 or 2"},
+        {false, "click Vt482_Lamp_MIL_Gearx 0\n", "f:1: no gauge of the cockpit is called Vt482_Lamp_MIL_Gearx"},
+        {false, "click Vt482_Lamp_MIL_Gear at 5\n", "f:1: expected: click <GaugeName> at <x> <y>"},
+        {false, "frame a\nframe a\n", "f:2: a second frame called a"},
+        {false, "frame a/b\n", "f:1: a frame name is"},
+        {false, "respond ToggleGear flip GearPosition\n", "f:1: unknown answer \"flip\""},
+        {false, "respond 12 toggle GearPosition\n", "f:1: unknown event \"12\""},
+        {false, "ramp 5 TurbineRpm\n", "f:1: expected: ramp"},
+        {false, "fly away\n", "f:1: unknown statement \"fly\""},
+    };
+    for (const auto& c : cases) {
+        std::string error;
+        bool ok;
+        if (c.layout) {
+            host::Layout l;
+            ok = host::parse_layout(c.text, "f", l, &error);
+        } else {
+            host::Scenario s;
+            ok = host::parse_scenario(c.text, "f", s, &error);
+        }
+        EXPECT_FALSE(ok) << c.text;
+        EXPECT_EQ(error.rfind(c.error, 0), 0u) << "got \"" << error << "\" for:\n" << c.text;
+    }
+}
+
+TEST(Reading, TheShippedScenarioAndLayoutAreSound) {
+    std::string error;
+    host::Layout layout;
+    EXPECT_TRUE(host::read_layout(COCKPIT_DATA_DIR "/cockpit.layout", layout, &error)) << error;
+    host::Scenario scenario;
+    EXPECT_TRUE(host::read_scenario(COCKPIT_DATA_DIR "/default.scenario", scenario, &error)) << error;
+    EXPECT_GE(scenario.frames().size(), 8u);
+}
+
+// A scenario drives the panel: tokens, the lamp test, a click answered by the simulator.
+TEST(ScenarioRun, TokensLampTestAndAnsweredClicks) {
+    host::Scenario s;
+    std::string error;
+    ASSERT_TRUE(host::parse_scenario("respond ToggleAvionicsMaster toggle AvionicsMaster\n"
+                                     "token MainBusVoltage 28\n"
+                                     "frame off\n"
+                                     "click Vt482_Lamp_MIL_Avionics at 75 24\n"
+                                     "frame on\n"
+                                     "token MainBusVoltage 0\n"
+                                     "lamptest 1\n"
+                                     "ramp 4 TurbineRpm 57.3\n"
+                                     "frame test\n",
+                                     "f", s, &error))
+        << error;
+    test::GaugeHost g;
+    host::Module& lamp = g.load("Vt482_Lamp_MIL_Avionics");
+    host::Module& rpm = g.load("Vt482_Ind_Turb_RPM");
+    g.host.start();
+    host::ScenarioRun run(g.host, s);
+    std::vector<std::pair<double, double>> seen;
+    ASSERT_TRUE(run.run(
+        [&](const std::string&, std::string*) {
+            seen.push_back({lamp.result(1).value, rpm.result(1).value});
+            return true;
+        },
+        &error))
+        << error;
+    ASSERT_EQ(seen.size(), 3u);
+    EXPECT_EQ(seen[0].first, 0);  // avionics off
+    EXPECT_EQ(seen[1].first, 1);  // the click toggled the master through the answer
+    EXPECT_EQ(g.host.token(frame::token::AvionicsMaster), 1);
+    EXPECT_EQ(seen[2].second, 57.3);  // the ramp ends on its value
+    EXPECT_EQ(run.updates(), 3 + 4);
+    EXPECT_NE(run.log().find("event Vt482_Lamp_MIL_Avionics 66293 ToggleAvionicsMaster 0"), std::string::npos)
+        << run.log();
+    EXPECT_NE(run.log().find("named lamptest=1"), std::string::npos) << run.log();
+}
+
+}  // namespace
