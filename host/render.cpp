@@ -13,11 +13,10 @@
 //     levers and shutters as their art is drawn, and also icons (a lamp's pictures cover its
 //     plate; the shutter of a display is a black picture when open) and sprite textures.
 //   - A moving image's strip is opaque inside its window (a drum is a solid strip).
-//   - The second picture of a moving image or a sprite is its window: where it is pure black the
-//     moving picture is cut away; elsewhere the picture shows. The window picture is then drawn
-//     over the moving picture with pure black and the near-black (1,1,1) see-through, so that
-//     a (1,1,1) field is a clear pane and anything else on it (a frame, a cross-hair) lies on top.
-//     A window picture that is pure black throughout cuts nothing away and draws nothing.
+//   - The second picture of a moving image or a sprite is its window, a mask: where it is pure
+//     black the moving picture is cut away; elsewhere the picture shows. The mask itself is not
+//     drawn (what frames a window is on the face). A mask that is pure black throughout cuts
+//     nothing away.
 //
 // Needles
 //   - The picture points right from its pivot; it is drawn with its offset point on the pivot
@@ -212,13 +211,11 @@ cairo_surface_t* GaugePainter::picture(std::uint32_t id, Key key) const {
             for (int x = 0; x < info->width; ++x) {
                 const std::uint32_t b = src[3 * x], g = src[3 * x + 1], r = src[3 * x + 2];
                 const bool black = (r | g | b) == 0;
-                const bool pane = r <= 1 && g <= 1 && b <= 1;
                 all_black = all_black && black;
                 bool clear = false;
                 switch (key) {
                     case Key::Opaque: break;
                     case Key::Black: clear = black; break;
-                    case Key::Window: clear = pane; break;
                     case Key::Mask: clear = black; break;
                 }
                 row[x] = clear ? 0u : (0xFF000000u | r << 16 | g << 8 | b);
@@ -265,8 +262,8 @@ const char* font_family(const char* name) {
 
 }  // namespace
 
-// Ends the group holding a moving picture and paints it through the window picture `window_id`,
-// then draws the window over it. The window's top-left is the user-space origin, or the origin
+// Ends the group holding a moving picture and paints it through the window picture `window_id`
+// as a mask. The window's top-left is the user-space origin, or the origin
 // of `window_at` when given.
 void GaugePainter::draw_windowed(cairo_t* cr, std::uint32_t window_id, const cairo_matrix_t* window_at) const {
     cairo_pattern_t* group = cairo_pop_group(cr);
@@ -275,8 +272,6 @@ void GaugePainter::draw_windowed(cairo_t* cr, std::uint32_t window_id, const cai
     if (mask && !blank_[window_id]) {
         if (window_at) cairo_set_matrix(cr, window_at);
         cairo_mask_surface(cr, mask, 0, 0);
-        cairo_set_source_surface(cr, picture(window_id, Key::Window), 0, 0);
-        cairo_paint(cr);
     } else {
         cairo_paint(cr);
     }
