@@ -15,10 +15,6 @@ set(GAUGE_MODULE_COMPILE_OPTIONS -fno-exceptions -fno-rtti -fno-threadsafe-stati
 function(add_gauge folder)
   get_filename_component(name "${folder}" NAME)
   set(source_dir "${CMAKE_CURRENT_SOURCE_DIR}/${folder}")
-  if(NOT EXISTS "${source_dir}/gauge.cpp")  # DEVELOPMENT-ONLY: remove before landing
-    message(WARNING "skipping ${name}: no gauge.cpp yet")
-    return()
-  endif()
   if(GAUGE_WINDOWS)
     set(art_dir "${CMAKE_BINARY_DIR}/art/${name}")
   else()

@@ -469,8 +469,10 @@ void ScenarioRun::take_logs() {
         const SoundCall& s = sounds[sounds_seen_];
         static const char* kinds[] = {"play", "stop", "terminate"};
         log_ += std::string("  sound ") + kinds[s.kind];
-        if (s.kind == SoundCall::Play) log_ += " " + quoted(s.path) + " id " + quoted(s.id) + " loop " + std::to_string(s.loop);
-        if (s.kind == SoundCall::Stop) log_ += " id " + quoted(s.id);
+        if (s.kind == SoundCall::Play)
+            log_.append(" ").append(quoted(s.path)).append(" id ").append(quoted(s.id)).append(" loop ").append(
+                std::to_string(s.loop));
+        if (s.kind == SoundCall::Stop) log_.append(" id ").append(quoted(s.id));
         log_ += "\n";
     }
 }

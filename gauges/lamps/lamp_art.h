@@ -12,7 +12,7 @@
 
 namespace lamp_art {
 
-enum class Face { Unlit, White, Green, Yellow, Red };
+enum class Face { Unlit, White, Green, Yellow, Orange, Red };
 
 struct Look {
     art::Rgb lens;
@@ -25,6 +25,7 @@ inline Look look(Face face) {
         case Face::White: return {{200, 200, 190}, {250, 250, 240}, {40, 40, 40}};
         case Face::Green: return {{0, 150, 40}, {60, 230, 90}, {20, 40, 20}};
         case Face::Yellow: return {{210, 160, 0}, {255, 215, 40}, {50, 40, 20}};
+        case Face::Orange: return {{210, 96, 0}, {255, 129, 8}, {50, 24, 4}};
         case Face::Red: return {{190, 20, 20}, {255, 60, 50}, {250, 235, 230}};
         case Face::Unlit: break;
     }

@@ -1,7 +1,8 @@
 // Drives one module through many full updates (ServiceMessageRefresh and every element
-// callback once), for counting the instructions an update costs under callgrind:
-//   valgrind --tool=callgrind --toggle-collect='*_service' --toggle-collect='*_value' \
-//            --toggle-collect='*_state' --toggle-collect='*_text' update_cost <GaugeName> 1000
+// callback once), for counting the instructions an update costs under callgrind, e.g.
+//   valgrind --tool=callgrind --toggle-collect='*ind_*_service*' --toggle-collect='*ind_*_value*'
+//            update_cost <GaugeName> 1000
+// run once with 0 updates and once with 1000: the difference over 1000 is one update.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
