@@ -125,17 +125,6 @@ struct LampRecord {
 
 void PrintTo(const LampRecord& r, std::ostream* os) { *os << r.gauge; }
 
-// The face a picture shows, from a pixel of its lens away from the caption.
-char face_of(const host::BitmapInfo& b) {
-    const size_t i = (static_cast<size_t>(b.height / 2) * b.width + 6) * 3;
-    const int blue = b.bgr.at(i), green = b.bgr.at(i + 1), red = b.bgr.at(i + 2);
-    if (red < 100 && green < 100 && blue < 100) return 'U';
-    if (red > 150 && green > 150 && blue > 150) return 'W';
-    if (green > 120 && red < 100 && blue < 100) return 'G';
-    if (red > 150 && blue < 80) return green > 130 ? 'Y' : green > 60 ? 'O' : 'R';
-    return '?';
-}
-
 class Records : public testing::TestWithParam<LampRecord> {};
 
 TEST_P(Records, ElementsAndClickAreas) {
@@ -184,66 +173,13 @@ TEST_P(Records, ElementsAndClickAreas) {
 // else on an update without callbacks, unregistering at release.
 TEST_P(Records, NamesAndRefreshOrder) {
     const LampRecord& r = GetParam();
-    test::GaugeHost g;
-    host::Module& m = g.load(r.gauge);
-    g.host.start();
-    std::vector<std::string> registered, bound;
-    for (const ServiceCall& c : g.host.service_calls()) {
-        if (c.kind == ServiceCall::Register) {
-            registered.push_back(c.name);
-            EXPECT_EQ(c.token_or_event, frame::VariableTypeInt32);
-        } else if (c.kind == ServiceCall::Bind) {
-            bound.push_back(c.name);
-        } else if (c.kind != ServiceCall::SendEvent) {  // the speed brake's start command
-            ADD_FAILURE() << "service call of kind " << c.kind << " at start";
-        }
-    }
-    EXPECT_EQ(registered, r.registered);
-    EXPECT_EQ(bound, r.bound);
-
-    g.host.clear_logs();
-    g.host.send(m, frame::ServiceMessageRefresh);
-    std::vector<u32> refreshed;
-    for (const ServiceCall& c : g.host.service_calls()) {
-        EXPECT_EQ(c.kind, ServiceCall::Refresh);
-        refreshed.push_back(c.token_or_event);
-    }
-    EXPECT_EQ(refreshed, r.refreshed);
-
-    g.host.clear_logs();
-    g.host.release();
-    std::vector<std::string> unregistered;
-    for (const ServiceCall& c : g.host.service_calls())
-        if (c.kind == ServiceCall::Unregister) unregistered.push_back(c.name);
-    EXPECT_EQ(unregistered, r.registered);
+    // The speed brake sends its start command from its one-time block.
+    check_names_and_refresh_order(r.gauge, r.registered, r.bound, r.refreshed, /*start_events=*/true);
 }
 
 TEST_P(Records, Pictures) {
     const LampRecord& r = GetParam();
-    test::GaugeHost g;
-    host::Module& m = g.load(r.gauge);
-    std::string error;
-    const std::vector<host::BitmapInfo> bitmaps = m.library().bitmaps(true, &error);
-    ASSERT_TRUE(error.empty()) << error;
-    std::set<u32> ids, expected_ids = {r.plate};
-    const size_t states = std::strlen(r.faces);
-    for (u32 k = 0; k < states; ++k) expected_ids.insert(r.icon_base + k);
-    for (const host::BitmapInfo& b : bitmaps) {
-        ids.insert(b.id);
-        EXPECT_EQ(b.width, 150) << std::hex << b.id;
-        EXPECT_EQ(b.height, 48) << std::hex << b.id;
-        EXPECT_EQ(b.depth, 24) << std::hex << b.id;
-        const u32 k = b.id == r.plate ? 0 : b.id - r.icon_base;
-        if (k < states) {
-            EXPECT_EQ(face_of(b), r.faces[k]) << std::hex << b.id;
-        }
-    }
-    EXPECT_EQ(ids, expected_ids);
-    // The plate is the same artwork as state 0.
-    auto plate = m.library().bitmap(r.plate, true);
-    auto state0 = m.library().bitmap(r.icon_base, true);
-    ASSERT_TRUE(plate && state0);
-    EXPECT_EQ(plate->bgr, state0->bgr);
+    check_pictures(r.gauge, r.plate, r.icon_base, r.faces);
 }
 
 using frame::CursorAction;

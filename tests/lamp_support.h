@@ -4,12 +4,15 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
+#include <set>
 #include <limits>
 #include <optional>
 #include <ostream>
 #include <string>
 #include <vector>
 
+#include "host/library.h"
 #include "support.h"
 
 namespace lamps {
@@ -72,6 +75,89 @@ inline void check(const LampCase& c) {
     if (c.name) {
         EXPECT_EQ(g.host.named(c.name), std::optional<i32>(c.named)) << c.name;
     }
+}
+
+// ---- Records and pictures --------------------------------------------------------------------
+
+// The face a picture shows, from a pixel of its lens away from the caption: U unlit, W white,
+// G green, O orange, Y yellow, R red.
+inline char face_of(const host::BitmapInfo& b) {
+    const size_t i = (static_cast<size_t>(b.height / 2) * b.width + 6) * 3;
+    const int blue = b.bgr.at(i), green = b.bgr.at(i + 1), red = b.bgr.at(i + 2);
+    if (red < 100 && green < 100 && blue < 100) return 'U';
+    if (red > 150 && green > 150 && blue > 150) return 'W';
+    if (green > 120 && red < 100 && blue < 100) return 'G';
+    if (red > 150 && blue < 80) return green > 130 ? 'Y' : green > 60 ? 'O' : 'R';
+    return '?';
+}
+
+// The names a lamp registers and binds when started, in order, the tokens one refresh asks
+// for, and the names it unregisters at release. Start events are allowed only where a lamp
+// sends them from its one-time block.
+inline void check_names_and_refresh_order(const char* gauge, const std::vector<std::string>& registered,
+                                          const std::vector<std::string>& bound, const std::vector<u32>& refreshed,
+                                          bool start_events = false) {
+    test::GaugeHost g;
+    host::Module& m = g.load(gauge);
+    g.host.start();
+    std::vector<std::string> got_registered, got_bound;
+    for (const host::ServiceCall& c : g.host.service_calls()) {
+        if (c.kind == host::ServiceCall::Register) {
+            got_registered.push_back(c.name);
+            EXPECT_EQ(c.token_or_event, frame::VariableTypeInt32);
+        } else if (c.kind == host::ServiceCall::Bind) {
+            got_bound.push_back(c.name);
+        } else if (!(start_events && c.kind == host::ServiceCall::SendEvent)) {
+            ADD_FAILURE() << "service call of kind " << c.kind << " at start";
+        }
+    }
+    EXPECT_EQ(got_registered, registered);
+    EXPECT_EQ(got_bound, bound);
+
+    g.host.clear_logs();
+    g.host.send(m, frame::ServiceMessageRefresh);
+    std::vector<u32> got_refreshed;
+    for (const host::ServiceCall& c : g.host.service_calls()) {
+        EXPECT_EQ(c.kind, host::ServiceCall::Refresh);
+        got_refreshed.push_back(c.token_or_event);
+    }
+    EXPECT_EQ(got_refreshed, refreshed);
+
+    g.host.clear_logs();
+    g.host.release();
+    std::vector<std::string> unregistered;
+    for (const host::ServiceCall& c : g.host.service_calls())
+        if (c.kind == host::ServiceCall::Unregister) unregistered.push_back(c.name);
+    EXPECT_EQ(unregistered, registered);
+}
+
+// The lamp carries exactly its plate and one picture per state, each 24-bit of the lamp's size
+// and showing its face (one letter per state in `faces`), and the plate is state 0's artwork.
+inline void check_pictures(const char* gauge, u32 plate_id, u32 icon_base, const char* faces, int width = 150,
+                           int height = 48) {
+    test::GaugeHost g;
+    host::Module& m = g.load(gauge);
+    std::string error;
+    const std::vector<host::BitmapInfo> bitmaps = m.library().bitmaps(true, &error);
+    ASSERT_TRUE(error.empty()) << error;
+    std::set<u32> ids, expected_ids = {plate_id};
+    const size_t states = std::strlen(faces);
+    for (u32 k = 0; k < states; ++k) expected_ids.insert(icon_base + k);
+    for (const host::BitmapInfo& b : bitmaps) {
+        ids.insert(b.id);
+        EXPECT_EQ(b.width, width) << std::hex << b.id;
+        EXPECT_EQ(b.height, height) << std::hex << b.id;
+        EXPECT_EQ(b.depth, 24) << std::hex << b.id;
+        const u32 k = b.id == plate_id ? 0 : b.id - icon_base;
+        if (k < states) {
+            EXPECT_EQ(face_of(b), faces[k]) << std::hex << b.id;
+        }
+    }
+    EXPECT_EQ(ids, expected_ids);
+    auto plate = m.library().bitmap(plate_id, true);
+    auto state0 = m.library().bitmap(icon_base, true);
+    ASSERT_TRUE(plate && state0);
+    EXPECT_EQ(plate->bgr, state0->bgr);
 }
 
 class Lamp : public testing::TestWithParam<LampCase> {};

@@ -42,18 +42,6 @@ struct LampRecord {
 
 void PrintTo(const LampRecord& r, std::ostream* os) { *os << r.gauge; }
 
-// The face a picture shows, from a pixel of its lens away from the caption.
-char face_of(const host::BitmapInfo& b) {
-    const size_t i = (static_cast<size_t>(b.height / 2) * b.width + 4) * 3;
-    const int blue = b.bgr.at(i), green = b.bgr.at(i + 1), red = b.bgr.at(i + 2);
-    if (red < 100 && green < 100 && blue < 100) return 'U';
-    if (red > 150 && green > 150 && blue > 150) return 'W';
-    if (red > 150 && green > 120 && blue < 80) return 'Y';
-    if (red > 150 && green < 100 && blue < 100) return 'R';
-    if (green > 120 && red < 100 && blue < 100) return 'G';
-    return '?';
-}
-
 class Records : public testing::TestWithParam<LampRecord> {};
 
 TEST_P(Records, ElementsAndClickAreas) {
@@ -114,66 +102,12 @@ TEST_P(Records, ElementsAndClickAreas) {
 // other service call.
 TEST_P(Records, NamesAndRefreshOrder) {
     const LampRecord& r = GetParam();
-    test::GaugeHost g;
-    host::Module& m = g.load(r.gauge);
-    g.host.start();
-    std::vector<std::string> registered, bound;
-    for (const ServiceCall& c : g.host.service_calls()) {
-        if (c.kind == ServiceCall::Register) {
-            registered.push_back(c.name);
-            EXPECT_EQ(c.token_or_event, frame::VariableTypeInt32);
-        } else if (c.kind == ServiceCall::Bind) {
-            bound.push_back(c.name);
-        } else {
-            ADD_FAILURE() << "service call of kind " << c.kind << " at start";
-        }
-    }
-    EXPECT_EQ(registered, r.registered);
-    EXPECT_EQ(bound, r.bound);
-
-    g.host.clear_logs();
-    g.host.send(m, frame::ServiceMessageRefresh);
-    std::vector<u32> refreshed;
-    for (const ServiceCall& c : g.host.service_calls()) {
-        EXPECT_EQ(c.kind, ServiceCall::Refresh);
-        refreshed.push_back(c.token_or_event);
-    }
-    EXPECT_EQ(refreshed, r.refreshed);
-
-    g.host.clear_logs();
-    g.host.release();
-    std::vector<std::string> unregistered;
-    for (const ServiceCall& c : g.host.service_calls())
-        if (c.kind == ServiceCall::Unregister) unregistered.push_back(c.name);
-    EXPECT_EQ(unregistered, r.registered);
+    check_names_and_refresh_order(r.gauge, r.registered, r.bound, r.refreshed);
 }
 
 TEST_P(Records, Pictures) {
     const LampRecord& r = GetParam();
-    test::GaugeHost g;
-    host::Module& m = g.load(r.gauge);
-    std::string error;
-    const std::vector<host::BitmapInfo> bitmaps = m.library().bitmaps(true, &error);
-    ASSERT_TRUE(error.empty()) << error;
-    std::set<u32> ids, expected_ids = {r.plate};
-    const size_t states = std::strlen(r.faces);
-    for (u32 k = 0; k < states; ++k) expected_ids.insert(r.icon_base + k);
-    for (const host::BitmapInfo& b : bitmaps) {
-        ids.insert(b.id);
-        EXPECT_EQ(b.width, r.width) << std::hex << b.id;
-        EXPECT_EQ(b.height, r.height) << std::hex << b.id;
-        EXPECT_EQ(b.depth, 24) << std::hex << b.id;
-        const u32 k = b.id == r.plate ? 0 : b.id - r.icon_base;
-        if (k < states) {
-            EXPECT_EQ(face_of(b), r.faces[k]) << std::hex << b.id;
-        }
-    }
-    EXPECT_EQ(ids, expected_ids);
-    // The plate is the same artwork as state 0.
-    auto plate = m.library().bitmap(r.plate, true);
-    auto state0 = m.library().bitmap(r.icon_base, true);
-    ASSERT_TRUE(plate && state0);
-    EXPECT_EQ(plate->bgr, state0->bgr);
+    check_pictures(r.gauge, r.plate, r.icon_base, r.faces, r.width, r.height);
 }
 
 const std::vector<u32> bus_only = {MainBusVoltage};
