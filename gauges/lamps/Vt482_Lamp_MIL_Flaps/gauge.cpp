@@ -28,10 +28,6 @@ constexpr i32 FlapsNormal = 0;
 constexpr i32 FlapsDamaged = 2;
 
 constexpr u32 FlapsDamageEvent = 65595;
-constexpr double WindAbove = 40;  // knots
-constexpr const char* CrashSound = "sound\\Vt482_gearcrash.wav";
-constexpr const char* WindSound = "sound\\Vt482_Wind_Slow.wav";
-constexpr const char* WindSoundId = "1";
 
 // ---- Elements, in chain order ----
 
@@ -94,9 +90,7 @@ double GAUGE_CALLBACK lamp_mil_flaps_lamp_state(IconElement* self) {
     // 3. Out and too fast: damaged.
     bool first_overspeed = false;
     if (state > Unlit && ias > damage_speed) {
-        // Counted up to the largest value and held there, so that it never wraps back to 1.
-        if (overspeed_count < INT32_MAX) ++overspeed_count;
-        first_overspeed = overspeed_count == 1;
+        first_overspeed = count_overspeed(overspeed_count);
         damage_latch = 1;
     }
     // 4. The crash, once per load, before the damage event.
@@ -114,14 +108,7 @@ double GAUGE_CALLBACK lamp_mil_flaps_lamp_state(IconElement* self) {
     // 7. Main-bus gate.
     state = main_bus_gate(state, main_bus);
     // 8. The wind: on while the lamp is lit above 40 kt, off when it goes dark.
-    if (wind_sound_on == 0 && state > Unlit && ias > WindAbove) {
-        play_sound(WindSound, WindSoundId, 1);
-        wind_sound_on = 1;
-    }
-    if (wind_sound_on == 1 && state == Unlit) {
-        stop_sound(WindSoundId);
-        wind_sound_on = 0;
-    }
+    wind_sound(wind_sound_on, state, ias);
     // 9. Return the state.
     return state;
 }

@@ -39,10 +39,6 @@ constexpr i32 GearTooFast = 1;
 constexpr i32 GearDamaged = 2;
 
 constexpr u32 GearDamageEvent = 66079;
-constexpr double WindAbove = 40;  // knots
-constexpr const char* CrashSound = "sound\\Vt482_gearcrash.wav";
-constexpr const char* WindSound = "sound\\Vt482_Wind_Slow.wav";
-constexpr const char* WindSoundId = "1";
 
 // ---- Elements, in chain order ----
 
@@ -103,9 +99,7 @@ double GAUGE_CALLBACK lamp_mil_gear_lamp_state(IconElement* self) {
     bool first_overspeed = false;
     if (state == DownAndLocked) {
         if (ias > damage_speed) {
-            // Counted up to the largest value and held there, so that it never wraps back to 1.
-            if (overspeed_count < INT32_MAX) ++overspeed_count;
-            first_overspeed = overspeed_count == 1;
+            first_overspeed = count_overspeed(overspeed_count);
             damage_latch = 1;
         }
         if (ias > warning_speed) {
@@ -126,14 +120,7 @@ double GAUGE_CALLBACK lamp_mil_gear_lamp_state(IconElement* self) {
     // 7. Lamp test, after the gate: level 1 yellow, level 2 red.
     state = lamp_test_maps(state, TooFast, Damaged);
     // 8. The wind: on while the lamp is lit above 40 kt, off when it goes dark.
-    if (wind_sound_on == 0 && state > Unlit && ias > WindAbove) {
-        play_sound(WindSound, WindSoundId, 1);
-        wind_sound_on = 1;
-    }
-    if (wind_sound_on == 1 && state == Unlit) {
-        stop_sound(WindSoundId);
-        wind_sound_on = 0;
-    }
+    wind_sound(wind_sound_on, state, ias);
     // 9. Return the state.
     return state;
 }
