@@ -1,8 +1,10 @@
 // Drives one module through many full updates (ServiceMessageRefresh and every element
-// callback once), for counting the instructions an update costs under callgrind, e.g.
-//   valgrind --tool=callgrind --toggle-collect='*ind_*_service*' --toggle-collect='*ind_*_value*'
-//            update_cost <GaugeName> 1000
-// run once with 0 updates and once with 1000: the difference over 1000 is one update.
+// callback once), for counting the instructions an update costs under callgrind. Callgrind
+// takes one --toggle-collect pattern a run, so the service routine and the callbacks are
+// counted in runs of their own, e.g.
+//   valgrind --tool=callgrind --toggle-collect='*_service(*' update_cost <GaugeName> 1000
+//   valgrind --tool=callgrind --toggle-collect='*_value(*' update_cost <GaugeName> 1000
+// and once more each with 0 updates: the differences over 1000 are one update.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
