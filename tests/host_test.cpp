@@ -46,6 +46,23 @@ TEST(SoundBinding, BoundAtEveryBindAndFreedAtRelease) {
     EXPECT_TRUE(g.host.service_calls().empty());
 }
 
+// Released, the module has freed the sound module; a click that still came would not reach it.
+TEST(SoundBinding, NoSoundCallAfterRelease) {
+    test::GaugeHost g;
+    host::Module& lamp = g.load("Vt482_Lamp_MIL_Avionics");
+    g.host.start();
+    g.host.click(lamp, 0);
+    ASSERT_EQ(g.host.sounds().size(), 1u);
+    g.host.release();
+    g.host.clear_logs();
+    g.host.click(lamp, 0);
+    EXPECT_TRUE(g.host.sounds().empty());
+    // Bound again, it plays again.
+    g.host.send(lamp, frame::ServiceMessageBind);
+    g.host.click(lamp, 0);
+    EXPECT_EQ(g.host.sounds().size(), 1u);
+}
+
 TEST(HostRefusal, ModuleThatIsNotThereIsNamed) {
     test::GaugeHost g;
     std::string error;
