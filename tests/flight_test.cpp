@@ -4,14 +4,18 @@
 // events, sounds and named variables are what is checked.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <climits>
 #include <cmath>
+#include <cstring>
 #include <initializer_list>
 #include <limits>
+#include <ostream>
 #include <string>
 #include <utility>
 #include <vector>
 
+#include "host/library.h"
 #include "support.h"
 
 namespace {
@@ -143,6 +147,296 @@ TEST(FlightRecords, DrumRangesAndDeviationBarScales) {
     EXPECT_EQ(bar->header.image_flags, frame::ImageFlagsPlain);
 }
 
+// ---- Element records, pictures and refreshes of all four instruments --------------------------
+
+// One element as its Part lists it: kind, picture, position and offset, flags, its own token,
+// and the fields of its kind (needle table; string box, colour and font; icon state count).
+struct TablePoint {
+    double value;
+    int x, y;
+};
+
+struct ElementCase {
+    frame::ElementKind kind;
+    u32 bitmap;
+    int x, y, offset_x, offset_y;
+    u32 flags;
+    u32 token = 0;
+    std::vector<TablePoint> table = {};  // needles
+    int box_width = 0, box_height = 0;   // strings
+    u32 colour = 0;
+    const char* font = "";
+    int weight = 0;
+    u32 states = 0;  // icons
+};
+
+constexpr u32 Plain = frame::ImageFlagsPlain;
+constexpr u32 Text = frame::ImageFlagsString;
+
+ElementCase face(u32 bitmap) { return {frame::ElementKindStaticImage, bitmap, 0, 0, 0, 0, Plain}; }
+ElementCase needle_at(u32 bitmap, int x, int y, int inside_x, int inside_y, std::vector<TablePoint> table,
+                      u32 token = 0) {
+    return {frame::ElementKindNeedle, bitmap, x, y, inside_x, inside_y, Plain, token, std::move(table)};
+}
+ElementCase icon_at(u32 bitmap, int x, int y, u32 states, u32 token = 0) {
+    ElementCase e{frame::ElementKindIcon, bitmap, x, y, 0, 0, Plain, token};
+    e.states = states;
+    return e;
+}
+ElementCase string_at(int x, int y, int width, int height, u32 colour, const char* font, int weight,
+                      u32 token = 0) {
+    ElementCase e{frame::ElementKindString, frame::BitmapIdNone, x, y, 0, 0, Text, token};
+    e.box_width = width;
+    e.box_height = height;
+    e.colour = colour;
+    e.font = font;
+    e.weight = weight;
+    return e;
+}
+
+struct Picture {
+    u32 id;
+    int width, height, depth;
+    bool operator==(const Picture&) const = default;
+    bool operator<(const Picture& o) const { return id < o.id; }
+};
+
+void PrintTo(const Picture& p, std::ostream* os) {
+    *os << "0x" << std::hex << p.id << std::dec << " " << p.width << "x" << p.height << "x" << p.depth;
+}
+
+struct InstrumentRecord {
+    const char* gauge;
+    std::vector<ElementCase> elements;
+    std::vector<Picture> pictures;
+    std::vector<u32> refreshed;     // module variables, in refresh order
+    std::vector<std::string> names;  // named variables it registers
+};
+
+void PrintTo(const InstrumentRecord& r, std::ostream* os) { *os << r.gauge; }
+
+class FlightInstrumentRecords : public testing::TestWithParam<InstrumentRecord> {};
+
+TEST_P(FlightInstrumentRecords, ElementChainAsListed) {
+    const InstrumentRecord& r = GetParam();
+    test::GaugeHost g;
+    host::Module& m = g.load(r.gauge);
+    EXPECT_STREQ(m.header()->gauge_name, r.gauge);
+    ASSERT_EQ(m.elements().size(), r.elements.size());
+    for (size_t i = 0; i < r.elements.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "element " << i);
+        const ElementCase& e = r.elements[i];
+        const frame::ElementHeader* h = m.elements()[i];
+        ASSERT_EQ(h->element_kind, e.kind);
+        EXPECT_EQ(h->bitmap_id, e.bitmap);
+        EXPECT_EQ(h->position_x, e.x);
+        EXPECT_EQ(h->position_y, e.y);
+        EXPECT_EQ(h->offset_x, e.offset_x);
+        EXPECT_EQ(h->offset_y, e.offset_y);
+        EXPECT_EQ(h->image_flags, e.flags);
+        EXPECT_EQ(h->next_list == nullptr, i + 1 == r.elements.size());
+        switch (e.kind) {
+            case frame::ElementKindNeedle: {
+                const auto* n = reinterpret_cast<const frame::NeedleElement*>(h);
+                EXPECT_EQ(n->source_variable.token, e.token);
+                EXPECT_NE(n->value_callback, nullptr);
+                ASSERT_EQ(n->nonlinearity_count, e.table.size());
+                for (size_t k = 0; k < e.table.size(); ++k) {
+                    SCOPED_TRACE(testing::Message() << "table point " << k);
+                    EXPECT_EQ(n->nonlinearity_table[k].value, e.table[k].value);
+                    EXPECT_EQ(n->nonlinearity_table[k].x, e.table[k].x);
+                    EXPECT_EQ(n->nonlinearity_table[k].y, e.table[k].y);
+                }
+                break;
+            }
+            case frame::ElementKindString: {
+                const auto* s = reinterpret_cast<const frame::StringElement*>(h);
+                EXPECT_EQ(s->source_variable.token, e.token);
+                EXPECT_EQ(s->box_width, e.box_width);
+                EXPECT_EQ(s->box_height, e.box_height);
+                EXPECT_EQ(s->text_colour, e.colour);
+                EXPECT_EQ(std::string(s->font_name, strnlen(s->font_name, sizeof s->font_name)), e.font);
+                EXPECT_EQ(s->font_weight, e.weight);
+                EXPECT_NE(s->text_callback, nullptr);
+                break;
+            }
+            case frame::ElementKindIcon: {
+                const auto* c = reinterpret_cast<const frame::IconElement*>(h);
+                EXPECT_EQ(c->source_variable.token, e.token);
+                EXPECT_EQ(c->state_count, e.states);
+                EXPECT_NE(c->state_callback, nullptr);
+                break;
+            }
+            case frame::ElementKindMovingImage: {
+                const auto* mi = reinterpret_cast<const frame::MovingImageElement*>(h);
+                EXPECT_NE(mi->x_callback, nullptr);
+                EXPECT_NE(mi->y_callback, nullptr);
+                break;
+            }
+            case frame::ElementKindSprite: {
+                const auto* sp = reinterpret_cast<const frame::SpriteElement*>(h);
+                EXPECT_EQ(sp->x_variable.token | sp->y_variable.token | sp->rotation_variable.token, 0u);
+                EXPECT_NE(sp->x_callback, nullptr);
+                EXPECT_NE(sp->y_callback, nullptr);
+                EXPECT_NE(sp->rotation_callback, nullptr);
+                break;
+            }
+            default:
+                break;
+        }
+    }
+}
+
+TEST_P(FlightInstrumentRecords, PicturesWithTheirSizesAndDepths) {
+    const InstrumentRecord& r = GetParam();
+    test::GaugeHost g;
+    host::Module& m = g.load(r.gauge);
+    std::string error;
+    const std::vector<host::BitmapInfo> bitmaps = m.library().bitmaps(false, &error);
+    ASSERT_TRUE(error.empty()) << error;
+    std::vector<Picture> pictures, expected = r.pictures;
+    for (const host::BitmapInfo& b : bitmaps) pictures.push_back({b.id, b.width, b.height, b.depth});
+    std::sort(pictures.begin(), pictures.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(pictures, expected);
+}
+
+// Message 6 refreshes the module variables in their listed order and makes no other call; a
+// publisher registers its name as a 32-bit integer; nothing binds a name or sends an event from
+// the service routine.
+TEST_P(FlightInstrumentRecords, RefreshOrderAndRegistrations) {
+    const InstrumentRecord& r = GetParam();
+    test::GaugeHost g;
+    host::Module& m = g.load(r.gauge);
+    g.host.start();
+    std::vector<std::string> registered;
+    for (const ServiceCall& call : g.host.service_calls()) {
+        EXPECT_NE(call.kind, ServiceCall::Bind) << call.name;
+        EXPECT_NE(call.kind, ServiceCall::SendEvent) << call.token_or_event;
+        if (call.kind == ServiceCall::Register) {
+            EXPECT_EQ(call.token_or_event, frame::VariableTypeInt32) << call.name;
+            registered.push_back(call.name);
+        }
+    }
+    EXPECT_EQ(registered, r.names);
+
+    g.host.clear_logs();
+    g.host.send(m, frame::ServiceMessageRefresh);
+    std::vector<u32> refreshed;
+    for (const ServiceCall& call : g.host.service_calls()) {
+        EXPECT_EQ(call.kind, ServiceCall::Refresh) << call.name;
+        refreshed.push_back(call.token_or_event);
+    }
+    EXPECT_EQ(refreshed, r.refreshed);
+
+    // A whole update, powered or not, sends no event and plays no sound.
+    for (double power : {0.0, 1.0}) {
+        g.host.clear_logs();
+        g.host.set_token(MainBusVoltage, 28 * power);
+        g.host.set_token(AvionicsMaster, power);
+        g.host.update();
+        EXPECT_TRUE(g.host.events().empty());
+        EXPECT_TRUE(g.host.sounds().empty());
+        for (const ServiceCall& call : g.host.service_calls()) EXPECT_EQ(call.kind, ServiceCall::Refresh);
+    }
+}
+
+const InstrumentRecord flight_records[] = {
+    {"Vt482_Ind_HSI",
+     {
+         face(0x100),
+         needle_at(0x1100, 148, 136, 107, 108,
+                   {{0, 148, 35}, {90, 247, 135}, {180, 148, 236}, {270, 49, 136}, {360, 148, 36}}),
+         icon_at(0x1200, 8, 8, 2),
+         icon_at(0x1200, 241, 8, 2),
+         icon_at(0x1200, 177, 267, 2),
+         icon_at(0x1200, 71, 267, 2),
+         icon_at(0x1400, 124, 267, 2),
+         string_at(13, 10, 283, 22, 0xCFCFCF, "Arial", 800),
+         string_at(250, 10, 46, 22, 0xCFCFCF, "Arial", 800),
+         string_at(186, 269, 110, 22, 0xCFCFCF, "Arial", 800),
+         string_at(80, 269, 216, 22, 0xCFCFCF, "Arial", 800),
+         needle_at(0x1700, 148, 136, 129, 133, {{0, 148, 37}, {180, 148, 251}}),
+         needle_at(0x1800, 148, 136, 2, 12, {{0, 148, 26}, {180, 148, 253}, {360, 148, 19}}),
+         needle_at(0x3300, 148, 136, 122, 9, {{0, 148, 18}, {180, 148, 253}, {360, 148, 23}}),
+         needle_at(0x2200, 148, 136, 0, 11, {{0, 148, 19}, {180, 148, 254}, {360, 148, 22}}),
+         needle_at(0x1600, 148, 136, 98, 44, {{0, 148, 34}, {180, 148, 253}, {360, 148, 19}}),
+         {frame::ElementKindSprite, 0x2000, 0, 0, 148, 136, Plain},
+         needle_at(0x2400, 148, 136, 2, 3, {{0, 148, 21}, {180, 148, 252}, {360, 148, 21}}),
+         needle_at(0x3400, 148, 136, 122, 9, {{0, 148, 19}, {180, 148, 251}, {360, 148, 21}}),
+         needle_at(0x3000, 34, 273, 21, 3, {{0, 54, 272}, {180, 13, 274}, {360, 54, 272}}),
+         needle_at(0x3100, 263, 273, 19, 3, {{0, 282, 274}, {180, 242, 272}, {360, 282, 275}}),
+     },
+     {{0x100, 294, 314, 8}, {0x1100, 214, 215, 8}, {0x1200, 48, 20, 24}, {0x1201, 48, 20, 24},
+      {0x1400, 48, 20, 24}, {0x1401, 48, 20, 24}, {0x1600, 195, 87, 24}, {0x1700, 261, 265, 8},
+      {0x1800, 116, 23, 8}, {0x2000, 291, 291, 24}, {0x2001, 291, 291, 24}, {0x2200, 60, 23, 24},
+      {0x2400, 124, 7, 8}, {0x3000, 41, 18, 8}, {0x3100, 37, 18, 8}, {0x3300, 245, 17, 24},
+      {0x3400, 245, 17, 24}},
+     {86, 753, 854, 31, 773, 81, 48, 0, 830, 82, 50, 59, 49, 550, 99, 45, 853, 855, 826, 40, 107, 54, 35, 39, 20, 58},
+     {}},
+    {"Vt482_Ind_ALT_mb",
+     {
+         face(0x100),
+         {frame::ElementKindMovingImage, 0x1400, 104, 127, 0, 0, Plain},
+         {frame::ElementKindMovingImage, 0x1200, 73, 145, 0, 0, Plain},
+         {frame::ElementKindMovingImage, 0x1600, 44, 145, 0, 0, Plain},
+         string_at(147, 191, 149, 23, 0x9F9F9F, "Arial", 600, AltimeterSettingMb),
+         string_at(147, 191, 149, 23, 0x9F9F9F, "Arial", 600, AltimeterSettingInHg),
+         icon_at(0x1800, 62, 92, 2),
+         needle_at(0x1100, 150, 150, 45, 16, {{0, 148, 34}, {500, 148, 269}, {1000, 148, 36}}),
+     },
+     {{0x100, 294, 307, 24}, {0x1100, 150, 30, 8}, {0x1200, 27, 315, 24}, {0x1201, 27, 27, 8},
+      {0x1400, 27, 351, 24}, {0x1401, 23, 61, 8}, {0x1600, 27, 315, 24}, {0x1601, 27, 27, 8},
+      {0x1800, 26, 20, 24}, {0x1801, 26, 20, 24}},
+     {IndicatedAltitude, MainBusVoltage},
+     {"vt482mbhg"}},
+    {"Vt482_Ind_RadAlt",
+     {
+         face(0x100),
+         needle_at(0x1100, 148, 151, 5, 5,
+                   {{0, 147, 43}, {100, 255, 151}, {500, 148, 256}, {800, 63, 217}, {1000, 40, 151}, {1500, 72, 75}}),
+         needle_at(0x1200, 148, 151, 4, 19,
+                   {{0, 148, 42}, {100, 256, 151}, {500, 148, 255}, {800, 61, 217}, {1000, 40, 151}, {1500, 70, 73}}),
+         needle_at(0x1400, 148, 151, 4, 11,
+                   {{0, 149, 45}, {100, 253, 152}, {500, 148, 252}, {800, 60, 219}, {1000, 41, 152}, {1500, 74, 77}}),
+         icon_at(0x1300, 90, 51, 5),
+     },
+     {{0x100, 293, 308, 8}, {0x1100, 104, 11, 8}, {0x1200, 130, 29, 24}, {0x1300, 40, 21, 24},
+      {0x1301, 40, 21, 24}, {0x1302, 40, 21, 24}, {0x1303, 40, 21, 24}, {0x1304, 40, 21, 24},
+      {0x1400, 130, 29, 24}},
+     {GroundElevation, Altitude, MainBusVoltage, OnGround, AvionicsMaster, 0},
+     {"vt482raa"}},
+    {"Vt482_Ind_ASI_Mac",
+     {
+         face(0x1400),
+         icon_at(0x2200, 116, 95, 2, AvionicsMaster),
+         icon_at(0x2300, 116, 172, 2, AvionicsMaster),
+         string_at(123, 97, 171, 27, 0x1443FC, "Quartz", 600),
+         string_at(129, 174, 165, 27, 0x1443FC, "Quartz", 600),
+         needle_at(0x1600, 146, 149, 1, 3,
+                   {{0, 145, 34}, {50, 193, 44}, {100, 254, 119}, {150, 239, 214}, {200, 154, 259},
+                    {300, 64, 229}, {400, 30, 138}, {500, 80, 55}, {600, 110, 41}},
+                   LimitAirspeed),
+         needle_at(0x1500, 146, 149, 34, 13,
+                   {{0, 145, 31}, {50, 193, 43}, {100, 253, 119}, {150, 240, 215}, {200, 155, 260},
+                    {300, 63, 229}, {400, 29, 138}, {500, 80, 55}, {600, 109, 38}},
+                   IndicatedAirspeed),
+         needle_at(0x1700, 146, 149, 18, 8,
+                   {{0, 145, 31}, {100, 255, 118}, {150, 240, 215}, {200, 154, 261}, {300, 62, 230},
+                    {400, 32, 138}, {500, 78, 51}}),
+         needle_at(0x1800, 146, 149, 17, 3,
+                   {{0, 143, 32}, {100, 254, 119}, {150, 237, 213}, {200, 154, 261}, {300, 62, 230},
+                    {400, 31, 138}, {500, 79, 53}}),
+     },
+     {{0x1400, 292, 296, 24}, {0x1500, 158, 25, 24}, {0x1600, 117, 5, 8}, {0x1700, 150, 15, 24},
+      {0x1800, 150, 5, 24}, {0x2200, 60, 24, 24}, {0x2201, 60, 24, 24}, {0x2300, 60, 24, 24},
+      {0x2301, 60, 24, 24}},
+     {LimitAirspeed, MainBusVoltage, IndicatedAirspeed, TrueAirspeed, MachNumber, AvionicsMaster},
+     {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(AllFour, FlightInstrumentRecords, testing::ValuesIn(flight_records));
+
 // ---- Radar altimeter ------------------------------------------------------------------------
 
 constexpr const char* RadAlt = "Vt482_Ind_RadAlt";
@@ -268,6 +562,24 @@ TEST(RadarAltimeter, SetKnobStepsAndStopsAtTheEnds) {
     r.g.host.send(r.m, frame::ServiceMessageStart);
     r.update();
     EXPECT_EQ(r.value(RadAltDhBug), 1500);
+}
+
+// The annunciator is drawn after the yellow bug, so it compares the bug of the same update: a
+// knob step shows in the window on the very next draw.
+TEST(RadarAltimeter, WindowUsesTheBugsOfTheSameUpdate) {
+    Instrument r(RadAlt);
+    r.update(radalt_powered(350));
+    EXPECT_EQ(r.value(RadAltWindow), 1);  // above 260
+    r.click(DhUp, 14);                    // decision height 300, yellow bug 400
+    r.update();
+    EXPECT_EQ(r.value(RadAltDhBug), 300);
+    EXPECT_EQ(r.value(RadAltUpperBug), 400);
+    EXPECT_EQ(r.value(RadAltWindow), 4);
+    EXPECT_EQ(r.g.host.named("vt482raa"), 4);
+    r.update({{Altitude, metres_for(401)}});
+    EXPECT_EQ(r.value(RadAltWindow), 1);
+    r.update({{Altitude, metres_for(299)}});
+    EXPECT_EQ(r.value(RadAltWindow), 2);
 }
 
 TEST(RadarAltimeter, EveryClickPlaysTheSetClick) {
