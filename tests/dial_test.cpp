@@ -1,10 +1,12 @@
 // The needle dials: each needle's value from its simulator variables.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <limits>
 #include <ostream>
 
+#include "host/library.h"
 #include "support.h"
 
 namespace {
@@ -205,6 +207,125 @@ TEST(PitchTable, KeepsItsStoredOrder) {
     }
 }
 
+// The records of each dial: the face at (0,0), then its needles in draw order with their
+// bitmaps, pivots, pivots inside the picture, own tokens and tables in stored order, all with the
+// plain image flags; no click area; and the pictures with their sizes and colour depths.
+struct TablePoint {
+    double value;
+    int x, y;
+};
+
+struct NeedleRecord {
+    frame::u32 bitmap;
+    int width, height, depth;
+    frame::i32 x, y;              // the pivot on the gauge
+    frame::i32 inside_x, inside_y;  // the pivot inside the needle picture
+    frame::u32 token;
+    std::vector<TablePoint> table;
+};
+
+struct DialRecord {
+    const char* gauge;
+    frame::u32 face;
+    int width, height, depth;
+    std::vector<NeedleRecord> needles;
+};
+
+void PrintTo(const DialRecord& r, std::ostream* os) { *os << r.gauge; }
+
+class DialRecords : public testing::TestWithParam<DialRecord> {};
+
+TEST_P(DialRecords, ElementsPicturesAndNoClickArea) {
+    const DialRecord& r = GetParam();
+    test::GaugeHost g;
+    host::Module& m = g.load(r.gauge);
+    EXPECT_STREQ(m.header()->gauge_name, r.gauge);
+    ASSERT_EQ(m.elements().size(), 1 + r.needles.size());
+    const frame::ElementHeader* face = m.elements()[0];
+    EXPECT_EQ(face->element_kind, frame::ElementKindStaticImage);
+    EXPECT_EQ(face->bitmap_id, r.face);
+    EXPECT_EQ(face->position_x | face->position_y, 0);
+    EXPECT_EQ(face->image_flags, frame::ImageFlagsPlain);
+    for (size_t i = 0; i < r.needles.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "needle " << i);
+        const NeedleRecord& e = r.needles[i];
+        ASSERT_EQ(m.elements()[1 + i]->element_kind, frame::ElementKindNeedle);
+        const auto* needle = reinterpret_cast<const frame::NeedleElement*>(m.elements()[1 + i]);
+        EXPECT_EQ(needle->header.bitmap_id, e.bitmap);
+        EXPECT_EQ(needle->header.position_x, e.x);
+        EXPECT_EQ(needle->header.position_y, e.y);
+        EXPECT_EQ(needle->header.offset_x, e.inside_x);
+        EXPECT_EQ(needle->header.offset_y, e.inside_y);
+        EXPECT_EQ(needle->header.image_flags, frame::ImageFlagsPlain);
+        EXPECT_EQ(needle->source_variable.token, e.token);
+        EXPECT_NE(needle->value_callback, nullptr);
+        if (i + 1 == r.needles.size()) {
+            EXPECT_EQ(needle->header.next_list, nullptr);
+        }
+        ASSERT_EQ(needle->nonlinearity_count, e.table.size());
+        for (size_t k = 0; k < e.table.size(); ++k) {
+            SCOPED_TRACE(testing::Message() << "table point " << k);
+            EXPECT_EQ(needle->nonlinearity_table[k].value, e.table[k].value);
+            EXPECT_EQ(needle->nonlinearity_table[k].x, e.table[k].x);
+            EXPECT_EQ(needle->nonlinearity_table[k].y, e.table[k].y);
+        }
+    }
+
+    std::vector<frame::u32> kinds;
+    for (const frame::MouseArea* a : m.mouse_records()) kinds.push_back(a->area_kind);
+    EXPECT_EQ(kinds, (std::vector<frame::u32>{frame::MouseAreaBegin, frame::MouseAreaEnd, frame::MouseAreaListEnd}));
+
+    std::string error;
+    const std::vector<host::BitmapInfo> bitmaps = m.library().bitmaps(true, &error);
+    ASSERT_TRUE(error.empty()) << error;
+    struct Picture {
+        frame::u32 id;
+        int width, height, depth;
+        bool operator==(const Picture&) const = default;
+        bool operator<(const Picture& o) const { return id < o.id; }
+    };
+    std::vector<Picture> pictures, expected = {{r.face, r.width, r.height, r.depth}};
+    for (const NeedleRecord& e : r.needles) expected.push_back({e.bitmap, e.width, e.height, e.depth});
+    for (const host::BitmapInfo& b : bitmaps) pictures.push_back({b.id, b.width, b.height, b.depth});
+    std::sort(pictures.begin(), pictures.end());
+    std::sort(expected.begin(), expected.end());
+    ASSERT_EQ(pictures.size(), expected.size());
+    for (size_t i = 0; i < expected.size(); ++i) {
+        SCOPED_TRACE(testing::Message() << "bitmap 0x" << std::hex << expected[i].id);
+        EXPECT_EQ(pictures[i].id, expected[i].id);
+        EXPECT_EQ(pictures[i].width, expected[i].width);
+        EXPECT_EQ(pictures[i].height, expected[i].height);
+        EXPECT_EQ(pictures[i].depth, expected[i].depth);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    AllDials, DialRecords,
+    testing::Values(
+        DialRecord{"Vt482_Ind_VSI", 0x100, 294, 307, 8,
+                   {{0x1100, 141, 23, 8, 146, 153, 26, 11, VerticalSpeed,
+                     {{0, 259, 171}, {1, 243, 208}, {2, 217, 238}, {3, 173, 259}, {4, 123, 261}, {5, 63, 228},
+                      {6, 29, 153}, {7, 61, 78}, {8, 122, 41}, {9, 174, 45}, {10, 219, 67}, {11, 244, 98},
+                      {12, 258, 135}}}}},
+        DialRecord{"Vt482_Ind_Turb_EGT", 0x100, 258, 258, 8,
+                   {{0x1100, 104, 11, 8, 129, 129, 28, 6, 0,
+                     {{0, 197, 180}, {400, 106, 203}, {700, 130, 43}, {800, 173, 57}, {1000, 196, 77}}}}},
+        DialRecord{"Vt482_Ind_VoltMB", 0x100, 240, 240, 8,
+                   {{0x1100, 120, 47, 8, 118, 119, 24, 24, 0,
+                     {{0, 49, 202}, {10, 48, 191}, {20, 120, 17}, {30, 197, 196}}}}},
+        DialRecord{"Vt482_Ind_NoseUD", 0x100, 302, 301, 24,
+                   {{0x1100, 140, 56, 24, 155, 163, 66, 27, PitchAttitude,
+                     {{0, 61, 164}, {-45, 76, 95}, {-90, 151, 64}, {45, 86, 222}, {90, 149, 252}}}}},
+        DialRecord{"Vt482_Ind_OXY", 0x100, 302, 302, 8,
+                   {{0x1100, 96, 35, 24, 150, 182, 4, 13, SuctionPressure, {{0, 70, 186}, {1, 96, 127}, {4, 229, 187}}}}},
+        DialRecord{"Vt482_Ind_FuFl", 0x100, 258, 258, 8,
+                   {{0x1100, 104, 11, 8, 131, 131, 8, 6, FuelFlow, {{0, 131, 238}, {45, 230, 131}}}}},
+        DialRecord{"Vt482_Ind_AmpsLoad", 0x1200, 240, 240, 8,
+                   {{0x1100, 120, 47, 8, 119, 118, 24, 24, 0, {{-30, 45, 194}, {0, 119, 18}, {2, 198, 196}}}}},
+        DialRecord{"Vt482_Ind_Turb_RPM", 0x100, 258, 258, 24,
+                   {{0x1100, 104, 11, 24, 129, 129, 9, 6, TurbineRpm, {{0, 129, 36}, {100, 32, 127}, {100.5, 31, 116}}},
+                    {0x1200, 32, 11, 24, 93, 78, 13, 5, TurbineRpm, {{0, 94, 52}, {9, 78, 56}}}}}));
+
 // What each dial asks of the host: its refreshes on message 6, in order (none for the four
 // without module variables), and nothing else: no names, no events, no sounds.
 struct DialServiceCase {
@@ -221,8 +342,10 @@ TEST_P(DialService, RefreshesItsOwnVariablesAndNothingElse) {
     host::Module& m = g.load(c.gauge);
     EXPECT_EQ(m.elements().size(), 1 + c.needles);
     g.host.start();
-    for (const host::ServiceCall& call : g.host.service_calls())
+    for (const host::ServiceCall& call : g.host.service_calls()) {
         EXPECT_NE(call.kind, host::ServiceCall::Register) << call.name;
+        EXPECT_NE(call.kind, host::ServiceCall::Bind) << call.name;  // nothing is bound
+    }
 
     g.host.clear_logs();
     g.host.send(m, frame::ServiceMessageRefresh);
