@@ -252,6 +252,7 @@ std::vector<LampCase> toggle_cases() {
             {t.gauge, {{t.token, 0}}, 0, 0},
             {t.gauge, {{t.token, 0}}, 1, 1},
             {t.gauge, {{t.token, 0}}, 2, 1},
+            {t.gauge, {{t.token, 0}}, 3, 1},  // any level above 0
             {t.gauge, {{t.token, 0}}, -1, 0},
             {t.gauge, {{t.token, 1}}, -1, 1},
             {t.gauge, {{t.token, 0}, {MainBusVoltage, 0}}, 2, 0},
@@ -275,6 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LampCase{StByVac, {{StandbyVacuumSwitch, 1}, {SuctionPressure, nan}}, {}, 1},  // NaN is not low
                     LampCase{StByVac, {{StandbyVacuumSwitch, 0}, {SuctionPressure, 4}}, 1, 1},
                     LampCase{StByVac, {{StandbyVacuumSwitch, 0}, {SuctionPressure, 4}}, 2, 2},
+                    LampCase{StByVac, {{StandbyVacuumSwitch, 0}, {SuctionPressure, 4}}, 3, 3},
                     LampCase{StByVac, {{StandbyVacuumSwitch, 0}, {SuctionPressure, 1.0}}, 1, 1},
                     LampCase{StByVac, {{StandbyVacuumSwitch, 0}, {SuctionPressure, 1.0}}, -1, 2},
                     LampCase{StByVac, {{StandbyVacuumSwitch, 1}, {SuctionPressure, 1.0}, {MainBusVoltage, 0}}, 2, 0},
@@ -345,6 +347,7 @@ INSTANTIATE_TEST_SUITE_P(
                     batload({{BatteryLoad, 0.5}, {759, -0.0}}, {}, 4), batload({{BatteryLoad, 0.5}, {759, nan}}, {}, 2),
                     batload({{BatteryLoad, 0.5}, {759, 0}}, 1, 2), batload({{BatteryLoad, 0.5}, {759, 0}}, 2, 4),
                     batload({{BatteryLoad, 0}}, 0, 1), batload({{BatteryLoad, 0.5}}, -1, 2),
+                    batload({{BatteryLoad, 0.5}}, 3, 2),  // a level the form does not name
                     batload({{BatteryLoad, 0.5}, {759, 0}, {MainBusVoltage, 0}}, 1, 0),
                     batload({{BatteryLoad, 0.5}, {MainBusVoltage, -1}}, {}, 2),
                     batload({{BatteryLoad, 0.5}, {MainBusVoltage, 0.001}}, {}, 2)));
@@ -359,6 +362,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LampCase{Generators, {{GeneratorOnline, -1}}, {}, -1},
                     LampCase{Generators, {{GeneratorOnline, 0}}, 1, 1},
                     LampCase{Generators, {{GeneratorOnline, 1}}, 2, 0},
+                    LampCase{Generators, {{GeneratorOnline, 0}}, 3, 1},  // white: only level 2 is red
                     LampCase{Generators, {{GeneratorOnline, 0}}, -1, 0},
                     LampCase{Generators, {{GeneratorOnline, 1}, {MainBusVoltage, 0}}, {}, 2},
                     LampCase{Generators, {{GeneratorOnline, 1}, {MainBusVoltage, 0}}, 1, 2},
@@ -378,6 +382,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LampCase{BattVolt, {{BatteryVoltage, nan}}, {}, nan},
                     LampCase{BattVolt, {{BatteryVoltage, 20}}, 1, 1},
                     LampCase{BattVolt, {{BatteryVoltage, 28}}, 2, 2},
+                    LampCase{BattVolt, {{BatteryVoltage, 28}}, 3, 3},
                     LampCase{BattVolt, {{BatteryVoltage, 20}}, -1, 20},
                     LampCase{BattVolt, {{BatteryVoltage, 28}, {MainBusVoltage, 0}}, 2, 0},
                     LampCase{BattVolt, {{BatteryVoltage, 28}, {MainBusVoltage, -1}}, {}, 1},
@@ -390,6 +395,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LampCase{MBVolt, {{MainBusVoltage, 0}}, {}, 0},
                     LampCase{MBVolt, {{MainBusVoltage, 0}}, 1, 1},
                     LampCase{MBVolt, {{MainBusVoltage, 0}}, 2, 2},
+                    LampCase{MBVolt, {{MainBusVoltage, 0}}, 3, 3},
                     LampCase{MBVolt, {{MainBusVoltage, 0}}, -1, 0}));
 
 constexpr const char* FuelPumpLamp = "Vt482_Lamp_MIL_FuelPump";
@@ -400,16 +406,19 @@ INSTANTIATE_TEST_SUITE_P(
     testing::Values(LampCase{FuelPumpLamp, {{FuelPump, 1}}, {}, 1}, LampCase{FuelPumpLamp, {{FuelPump, 0}}, {}, 0},
                     LampCase{FuelPumpLamp, {{FuelPump, 0}}, 1, 1},
                     LampCase{FuelPumpLamp, {{FuelPump, 0}}, 2, 2},  // one past the last picture
+                    LampCase{FuelPumpLamp, {{FuelPump, 0}}, 3, 3},
                     LampCase{FuelPumpLamp, {{FuelPump, 0}}, -1, 0},
                     LampCase{FuelPumpLamp, {{FuelPump, 1}, {MainBusVoltage, 0}}, 2, 0},
                     LampCase{FuelPumpLamp, {{FuelPump, 1}, {MainBusVoltage, -1}}, {}, 1},
                     // No gate on the ignition lamp.
                     LampCase{Ignition, {{IgnitionState, 1}, {MainBusVoltage, 0}}, {}, 1},
                     LampCase{Ignition, {{IgnitionState, 0}, {MainBusVoltage, 0}}, 1, 1},
-                    LampCase{Ignition, {{IgnitionState, 0}}, 2, 1}, LampCase{Ignition, {{IgnitionState, 0}}, -1, 0},
+                    LampCase{Ignition, {{IgnitionState, 0}}, 2, 1}, LampCase{Ignition, {{IgnitionState, 0}}, 3, 1},
+                    LampCase{Ignition, {{IgnitionState, 0}}, -1, 0},
                     LampCase{Overspeed, {{OverspeedWarning, 1}}, {}, 1},
                     LampCase{Overspeed, {{OverspeedWarning, 0}}, {}, 0},
                     LampCase{Overspeed, {{OverspeedWarning, 0}}, 2, 1},
+                    LampCase{Overspeed, {{OverspeedWarning, 0}}, 3, 1},
                     LampCase{Overspeed, {{OverspeedWarning, 0}}, -1, 0},
                     LampCase{Overspeed, {{OverspeedWarning, 1}, {MainBusVoltage, 0}}, 1, 0},
                     LampCase{Overspeed, {{OverspeedWarning, 1}, {MainBusVoltage, 0.001}}, {}, 1}));
@@ -442,6 +451,7 @@ std::vector<LampCase> tank_cases() {
             {t.gauge, {{t.token, inf}}, {}, 2},
             {t.gauge, {{t.token, 8388608}}, 1, 3},
             {t.gauge, {{t.token, 8388608}}, 2, 1},
+            {t.gauge, {{t.token, 8388608}}, 3, 2},  // a level the form does not name
             {t.gauge, {{t.token, 8388608}}, -1, 2},
             {t.gauge, {{t.token, 8388608}}, 0, 2},
             {t.gauge, {{t.token, 8388608}, {MainBusVoltage, 0}}, 1, 0},

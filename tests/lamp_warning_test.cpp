@@ -27,6 +27,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LampCase{Wind, {{WindSpeed, inf}}, {}, 3}, LampCase{Wind, {{WindSpeed, -big}}, {}, 0},
                     LampCase{Wind, {{WindSpeed, 20}}, 1, 1}, LampCase{Wind, {{WindSpeed, 0}}, 2, 3},
                     LampCase{Wind, {{WindSpeed, 20}}, -1, 3}, LampCase{Wind, {{WindSpeed, 12}}, 0, 2},
+                    LampCase{Wind, {{WindSpeed, 12}}, 3, 2},  // a level the form does not name
                     LampCase{Wind, {{WindSpeed, 20}, {MainBusVoltage, 0}}, 2, 0},
                     LampCase{Wind, {{WindSpeed, 20}, {MainBusVoltage, -1}}, {}, 3},
                     LampCase{Wind, {{WindSpeed, 20}, {MainBusVoltage, 0.001}}, {}, 3}));
@@ -41,7 +42,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LampCase{VSpeed, {{VerticalSpeed, -110}}, {}, 1},
                     LampCase{VSpeed, {{VerticalSpeed, -110.01}}, {}, 2}, LampCase{VSpeed, {{VerticalSpeed, nan}}, {}, 0},
                     LampCase{VSpeed, {{VerticalSpeed, 0}}, 1, 1}, LampCase{VSpeed, {{VerticalSpeed, 0}}, 2, 2},
-                    LampCase{VSpeed, {{VerticalSpeed, 0}}, -1, 0},
+                    LampCase{VSpeed, {{VerticalSpeed, 0}}, 3, 3}, LampCase{VSpeed, {{VerticalSpeed, 0}}, -1, 0},
                     LampCase{VSpeed, {{VerticalSpeed, 120}, {MainBusVoltage, 0}}, 1, 0},
                     LampCase{VSpeed, {{VerticalSpeed, 120}, {MainBusVoltage, -1}}, {}, 2}));
 
@@ -59,6 +60,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LampCase{GWarn, {{LoadFactor, 3744}, {MainBusVoltage, 0}}, {}, 0, "vt482gw", 1},
                     LampCase{GWarn, {{LoadFactor, 0}}, 1, 1, "vt482gw", 0},
                     LampCase{GWarn, {{LoadFactor, 0}}, 2, 1, "vt482gw", 0},
+                    LampCase{GWarn, {{LoadFactor, 0}}, 3, 1, "vt482gw", 0},
                     LampCase{GWarn, {{LoadFactor, 0}}, -1, 0, "vt482gw", 0},
                     LampCase{GWarn, {{LoadFactor, 3744}, {MainBusVoltage, -1}}, {}, 1, "vt482gw", 1}));
 
@@ -80,7 +82,8 @@ INSTANTIATE_TEST_SUITE_P(
                     aoa({{AngleOfAttack, 18000}, {OnGround, 1}}, {}, 0),
                     aoa({{AngleOfAttack, 18000}, {OnGround, 0.5}}, {}, 1),
                     aoa({{AngleOfAttack, 18000}, {GearPosition, 0}}, 1, 1),
-                    aoa({{AngleOfAttack, 18000}, {OnGround, 1}}, 2, 2), aoa({{AngleOfAttack, 0}}, -1, 2),
+                    aoa({{AngleOfAttack, 18000}, {OnGround, 1}}, 2, 2), aoa({{AngleOfAttack, 18000}}, 3, 3),
+                    aoa({{AngleOfAttack, 0}}, -1, 2),
                     aoa({{AngleOfAttack, 18000}, {MainBusVoltage, 0}}, 2, 0),
                     aoa({{AngleOfAttack, 18000}, {MainBusVoltage, -1}}, {}, 1)));
 
@@ -99,6 +102,7 @@ INSTANTIATE_TEST_SUITE_P(
                     // The name is written after the test and the gate.
                     LampCase{AltitW, {{WarningAltitude, 0}}, 2, 2, "vt482altitw", 1},
                     LampCase{AltitW, {{WarningAltitude, 14025}}, 1, 1, "vt482altitw", 0},
+                    LampCase{AltitW, {{WarningAltitude, 13720}}, 3, 3, "vt482altitw", 0},  // not exactly 2
                     LampCase{AltitW, {{WarningAltitude, 14025}}, -1, 2, "vt482altitw", 1},
                     LampCase{AltitW, {{WarningAltitude, 14025}, {MainBusVoltage, 0}}, 2, 0, "vt482altitw", 0},
                     LampCase{AltitW, {{WarningAltitude, 14025}, {MainBusVoltage, -1}}, {}, 2, "vt482altitw", 1}));
@@ -149,8 +153,46 @@ INSTANTIATE_TEST_SUITE_P(
                     stall({{IndicatedAirspeed, 94.9}, {OnGround, 1}}, {}, 0, 0),
                     stall({{IndicatedAirspeed, nan}}, {}, 0, 0), stall({{IndicatedAirspeed, 200}}, 1, 2, 0),
                     stall({{IndicatedAirspeed, 200}}, 2, 1, 0), stall({{IndicatedAirspeed, 94.9}}, -1, 1, 1),
+                    stall({{IndicatedAirspeed, 104.9}}, 3, 2, 0),  // a level the form does not name
                     stall({{IndicatedAirspeed, 94.9}, {MainBusVoltage, 0}}, 1, 0, 1),
                     stall({{IndicatedAirspeed, 94.9}, {MainBusVoltage, -1}}, {}, 1, 1)));
+
+// The thresholds are module state that the first start sets: a lamp drawn after its bind but
+// before that start compares against 0, and by its own thresholds once started.
+struct BeforeStart {
+    const char* gauge;
+    std::vector<Input> inputs;  // the main bus is at 28 V
+    double before, after;
+    size_t events_before = 0;
+};
+void PrintTo(const BeforeStart& c, std::ostream* os) { *os << c.gauge; }
+class ThresholdsBeforeStart : public testing::TestWithParam<BeforeStart> {};
+
+TEST_P(ThresholdsBeforeStart, ReadZeroUntilTheFirstStart) {
+    const BeforeStart& c = GetParam();
+    test::GaugeHost g;
+    host::Module& m = g.load(c.gauge);
+    g.host.send(m, frame::ServiceMessageRegister);
+    g.host.send(m, frame::ServiceMessageBind);
+    g.host.set_token(MainBusVoltage, Powered);
+    for (const Input& i : c.inputs) g.host.set_token(i.token, i.value);
+    g.host.send(m, frame::ServiceMessageRefresh);
+    EXPECT_EQ(g.host.call_element(m, 1).value, c.before);
+    EXPECT_EQ(g.host.events().size(), c.events_before);
+    g.host.clear_logs();
+    g.host.send(m, frame::ServiceMessageStart);
+    EXPECT_EQ(g.host.call_element(m, 1).value, c.after);
+    EXPECT_TRUE(g.host.events().empty());
+}
+INSTANTIATE_TEST_SUITE_P(
+    FlightWarnings, ThresholdsBeforeStart,
+    testing::Values(
+        // 60 ft/min: beyond both climb thresholds while they read 0.
+        BeforeStart{VSpeed, {{VerticalSpeed, 1}}, 2, 0},
+        // 3 ft: above the limit and the limit less 1000 while they read 0, not below the floor.
+        BeforeStart{AltitW, {{WarningAltitude, 1}}, 2, 0, 1},
+        // 50 kt: above both stall speeds while the base speed reads 0.
+        BeforeStart{Stall, {{IndicatedAirspeed, 50}, {FlapsPosition, 0}, {OnGround, 0}, {StallWarning, 0}}, 0, 1}));
 
 // ---- System warnings ------------------------------------------------------------------------------
 
@@ -164,6 +206,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LampCase{Oil, {{OilPressure, 5010.4}, {MainBusVoltage, 0}}, {}, 0, "vt482oilpress", 2},
                     LampCase{Oil, {{OilPressure, 5010.4}}, 1, 1, "vt482oilpress", 2},
                     LampCase{Oil, {{OilPressure, 6000}}, 2, 2, "vt482oilpress", 1},
+                    LampCase{Oil, {{OilPressure, 6000}}, 3, 3, "vt482oilpress", 1},
                     LampCase{Oil, {{OilPressure, 5010.4}}, -1, 2, "vt482oilpress", 2},
                     LampCase{Oil, {{OilPressure, 6000}, {MainBusVoltage, -1}}, {}, 1, "vt482oilpress", 1}));
 
@@ -175,6 +218,7 @@ INSTANTIATE_TEST_SUITE_P(Oxygen, Lamp,
                                          LampCase{Oxy, {{SuctionPressure, nan}}, {}, 0},
                                          LampCase{Oxy, {{SuctionPressure, 3}}, 1, 1},
                                          LampCase{Oxy, {{SuctionPressure, 3}}, 2, 2},
+                                         LampCase{Oxy, {{SuctionPressure, 3}}, 3, 3},
                                          LampCase{Oxy, {{SuctionPressure, 3}}, -1, 0},
                                          LampCase{Oxy, {{SuctionPressure, 0.5}, {MainBusVoltage, 0}}, 1, 0},
                                          LampCase{Oxy, {{SuctionPressure, 0.5}, {MainBusVoltage, 0.001}}, {}, 1}));
@@ -195,6 +239,7 @@ INSTANTIATE_TEST_SUITE_P(
                     LampCase{FuelLow, {{TotalFuelWeight, 110.1}, {MainBusVoltage, 0}}, {}, 0, "vt482_fuellow", 0},
                     LampCase{FuelLow, {{TotalFuelWeight, 110.1}, {MainBusVoltage, 0}}, 2, 2, "vt482_fuellow", 0},
                     LampCase{FuelLow, {{TotalFuelWeight, 1000}}, 1, 1, "vt482_fuellow", 0},
+                    LampCase{FuelLow, {{TotalFuelWeight, 1000}}, 3, 3, "vt482_fuellow", 0},
                     LampCase{FuelLow, {{TotalFuelWeight, 1000}}, -1, 0, "vt482_fuellow", 0},
                     LampCase{FuelLow, {{TotalFuelWeight, 2.2}, {MainBusVoltage, -1}}, {}, 2, "vt482_fuellow", 2}));
 
@@ -205,6 +250,7 @@ INSTANTIATE_TEST_SUITE_P(EngineFailure, Lamp,
                                          LampCase{EngFail, {{EngineFailed, 0.5}}, {}, 0.5},
                                          LampCase{EngFail, {{EngineFailed, 0}}, 1, 1},
                                          LampCase{EngFail, {{EngineFailed, 0}}, 2, 1},
+                                         LampCase{EngFail, {{EngineFailed, 0}}, 3, 1},
                                          LampCase{EngFail, {{EngineFailed, 0}}, -1, 0},
                                          LampCase{EngFail, {{EngineFailed, 1}, {MainBusVoltage, 0}}, 1, 0},
                                          LampCase{EngFail, {{EngineFailed, 1}, {MainBusVoltage, -1}}, {}, 1}));
@@ -234,6 +280,25 @@ TEST(EngineFailure, EventOncePerLoad) {
     }
 }
 
+// The first start clears the sent mark, also when a callback before it has sent the event; a
+// later start does not.
+TEST(EngineFailure, FirstStartRearmsTheEvent) {
+    test::GaugeHost g;
+    host::Module& m = g.load(EngFail);
+    g.host.send(m, frame::ServiceMessageBind);
+    g.host.set_token(MainBusVoltage, Powered);
+    g.host.set_token(EngineFailed, 1);
+    g.host.send(m, frame::ServiceMessageRefresh);
+    g.host.call_element(m, 1);
+    g.host.call_element(m, 1);
+    EXPECT_EQ(g.host.events().size(), 1u);
+    g.host.send(m, frame::ServiceMessageStart);
+    g.host.call_element(m, 1);
+    g.host.send(m, frame::ServiceMessageStart);
+    g.host.call_element(m, 1);
+    EXPECT_EQ(g.host.events(), (std::vector<host::EventRecord>{{EngFail, 66378, 0}, {EngFail, 66378, 0}}));
+}
+
 constexpr const char* Ice = "Vt482_Lamp_MIL_IceWarn";
 LampCase ice(double celsius, double pitot, double de_ice, std::optional<i32> lamp_test, double expected,
              double bus = Powered) {
@@ -251,7 +316,8 @@ INSTANTIATE_TEST_SUITE_P(Icing, Lamp,
                                          // Truncated through the frame: NaN is 0 degrees.
                                          ice(nan, 0, 0, {}, 1), ice(nan, 1, 0, {}, 2), ice(big, 1, 1, {}, 0),
                                          ice(-big, 1, 0, {}, 1), ice(20, 0, 0, 1, 2), ice(20, 0, 0, 2, 1),
-                                         ice(-5, 1, 1, -1, 2), ice(-5, 1, 1, 2, 0, 0.0), ice(-5, 0, 0, {}, 1, -1)));
+                                         ice(-5, 1, 1, -1, 2), ice(-5, 1, 1, 2, 0, 0.0), ice(-5, 0, 0, {}, 1, -1),
+                                         ice(20, 0, 0, 3, 0), ice(-5, 0, 0, 3, 1)));  // level 3 names nothing
 
 // ---- Lamp test ------------------------------------------------------------------------------------
 
@@ -295,6 +361,23 @@ TEST(LampTestLamp, RestartsItsRunAfterADarkCall) {
     EXPECT_EQ(states, (std::vector<double>{0, 0, 0, 1, 1, 1, 1, 1, 0, 1, 1, 1, 1, 1, 1, 1, 1, 1, 0}));
 }
 
+// The first start clears the count: lit calls drawn before it do not shorten the first run.
+TEST(LampTestLamp, FirstStartClearsTheCount) {
+    test::GaugeHost g;
+    host::Module& m = g.load("Vt482_Lamp_MIL_Lamptest");
+    g.host.publish("lamptest", 1);
+    g.host.send(m, frame::ServiceMessageBind);
+    g.host.send(m, frame::ServiceMessageRefresh);
+    for (int i = 0; i < 5; ++i) EXPECT_EQ(g.host.call_element(m, 1).value, 1);
+    g.host.send(m, frame::ServiceMessageStart);
+    std::vector<double> states;
+    for (int call = 1; call <= 10; ++call) {
+        g.host.update();
+        states.push_back(m.result(1).value);
+    }
+    EXPECT_EQ(states, (std::vector<double>{1, 1, 1, 1, 1, 1, 1, 1, 1, 0}));
+}
+
 // ---- Malfunction ----------------------------------------------------------------------------------
 
 constexpr const char* Malfunction = "Vt482_Lamp_MIL_Malfunction";
@@ -310,6 +393,7 @@ std::vector<LampCase> malfunction_cases() {
         {Malfunction, {}, {}, 0, nullptr, 0, {{"recmalfunction", -1}}},
         {Malfunction, {}, 1, 1},
         {Malfunction, {}, 2, 2},
+        {Malfunction, {}, 3, 3},
         {Malfunction, {{887, 1}}, -1, 1},
         {Malfunction, {{887, 1}, {MainBusVoltage, 0}}, 2, 0},
         {Malfunction, {{887, 1}, {MainBusVoltage, -1}}, {}, 1},

@@ -65,7 +65,10 @@ double GAUGE_CALLBACK lamp_mil_stallwarn_lamp_state(IconElement* self) {
     return main_bus_gate(state, main_bus);
 }
 
-void one_time_block() { stall_base_speed = 95; }
+void one_time_block() {
+    stall_base_speed = 95;
+    flap_allowance = 0;
+}
 
 constexpr ServicePlan service_plan = lamp_service_plan({.module_variables = module_variables,
                                                           .published = published,
