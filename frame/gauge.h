@@ -23,6 +23,16 @@ extern ElementHeader* saved_root_element;
 
 // ---- Element records ------------------------------------------------------------------------
 
+// A fixed array the records name, with its length.
+template <class T>
+struct Span {
+    T* items = nullptr;
+    u32 count = 0;
+    constexpr Span() = default;
+    template <u32 N>
+    constexpr Span(T (&array)[N]) : items(array), count(N) {}
+};
+
 // An element with its own failure list and its own next-list.
 template <class Record>
 struct Element {
@@ -98,8 +108,7 @@ struct NeedleSpec {
     Point pivot = {};         // the pivot's place on the gauge
     Point pivot_inside = {};  // the pivot's place inside the needle picture
     u32 token = {};           // the needle's own variable, 0 where it reads none
-    NonlinearityPoint* table = {};
-    u32 table_count = {};
+    Span<NonlinearityPoint> table = {};  // the needle's scale, in the author's order
     NeedleCallback callback = {};
     u32 image_flags = ImageFlagsPlain;
 };
@@ -109,8 +118,8 @@ constexpr Element<NeedleElement> needle(Element<NeedleElement>& self, const Need
     e.record.header = element_header(self, ElementKindNeedle, spec.bitmap_id, spec.pivot, spec.pivot_inside, next,
                                      spec.image_flags);
     e.record.source_variable = variable(spec.token);
-    e.record.nonlinearity_table = spec.table;
-    e.record.nonlinearity_count = spec.table_count;
+    e.record.nonlinearity_table = spec.table.items;
+    e.record.nonlinearity_count = spec.table.count;
     e.record.value_callback = spec.callback;
     e.next = element_list(next);
     return e;
@@ -322,14 +331,6 @@ constexpr MouseArea mouse_tooltip(const char* text, void* data) {
 
 // ---- Service routine ------------------------------------------------------------------------
 
-template <class T>
-struct Span {
-    T* items = nullptr;
-    u32 count = 0;
-    constexpr Span() = default;
-    template <u32 N>
-    constexpr Span(T (&array)[N]) : items(array), count(N) {}
-};
 
 // A named variable the module publishes: its storage and its name.
 struct Published {

@@ -110,7 +110,6 @@ constinit Element<NeedleElement> pointer = needle(pointer,
                                                    .pivot = {150, 150},
                                                    .pivot_inside = {45, 16},
                                                    .table = pointer_table,
-                                                   .table_count = 3,
                                                    .callback = ind_alt_mb_needle_value},
                                                   last);
 

@@ -85,7 +85,6 @@ constinit Element<NeedleElement> red_pointer = needle(red_pointer,
                                                        .pivot_inside = {1, 3},
                                                        .token = token::LimitAirspeed,
                                                        .table = red_pointer_table,
-                                                       .table_count = 9,
                                                        .callback = ind_asi_mac_red_pointer_value},
                                                       then(white_needle));
 
@@ -100,7 +99,6 @@ constinit Element<NeedleElement> white_needle = needle(white_needle,
                                                         .pivot_inside = {34, 13},
                                                         .token = token::IndicatedAirspeed,
                                                         .table = white_needle_table,
-                                                        .table_count = 9,
                                                         .callback = ind_asi_mac_needle_value},
                                                        then(triangle_mark));
 
@@ -114,7 +112,6 @@ constinit Element<NeedleElement> triangle_mark = needle(triangle_mark,
                                                          .pivot = {146, 149},
                                                          .pivot_inside = {18, 8},
                                                          .table = triangle_mark_table,
-                                                         .table_count = 7,
                                                          .callback = ind_asi_mac_triangle_mark_value},
                                                         then(bar_mark));
 
@@ -128,7 +125,6 @@ constinit Element<NeedleElement> bar_mark = needle(bar_mark,
                                                     .pivot = {146, 149},
                                                     .pivot_inside = {17, 3},
                                                     .table = bar_mark_table,
-                                                    .table_count = 7,
                                                     .callback = ind_asi_mac_bar_mark_value},
                                                    last);
 

@@ -24,7 +24,6 @@ constinit Element<NeedleElement> needle = frame::needle(needle,
                                                          .pivot_inside = {24, 24},
                                                          .token = 0,
                                                          .table = needle_table,
-                                                         .table_count = 3,
                                                          .callback = ind_ampsload_needle_value},
                                                         last);
 

@@ -24,7 +24,6 @@ constinit Element<NeedleElement> needle = frame::needle(needle,
                                                          .pivot_inside = {8, 6},
                                                          .token = token::FuelFlow,
                                                          .table = needle_table,
-                                                         .table_count = 2,
                                                          .callback = ind_fufl_needle_value},
                                                         last);
 

@@ -75,7 +75,6 @@ constinit Element<NeedleElement> card = needle(card,
                                                 .pivot = Centre,
                                                 .pivot_inside = {107, 108},
                                                 .table = card_table,
-                                                .table_count = 5,
                                                 .callback = ind_hsi_card_value},
                                                then(dme_flag));
 
@@ -167,7 +166,6 @@ constinit Element<NeedleElement> lubber_overlay = needle(lubber_overlay,
                                                           .pivot = Centre,
                                                           .pivot_inside = {129, 133},
                                                           .table = lubber_overlay_table,
-                                                          .table_count = 2,
                                                           .callback = ind_hsi_lubber_overlay_value},
                                                          then(heading_bug));
 
@@ -178,7 +176,6 @@ constinit Element<NeedleElement> heading_bug = needle(heading_bug,
                                                        .pivot = Centre,
                                                        .pivot_inside = {2, 12},
                                                        .table = heading_bug_table,
-                                                       .table_count = 3,
                                                        .callback = ind_hsi_heading_bug_value},
                                                       then(bearing1_pointer));
 
@@ -189,7 +186,6 @@ constinit Element<NeedleElement> bearing1_pointer = needle(bearing1_pointer,
                                                             .pivot = Centre,
                                                             .pivot_inside = {122, 9},
                                                             .table = bearing1_table,
-                                                            .table_count = 3,
                                                             .callback = ind_hsi_bearing1_pointer_value},
                                                            then(nav_flag));
 
@@ -200,7 +196,6 @@ constinit Element<NeedleElement> nav_flag = needle(nav_flag,
                                                     .pivot = Centre,
                                                     .pivot_inside = {0, 11},
                                                     .table = nav_flag_table,
-                                                    .table_count = 3,
                                                     .callback = ind_hsi_nav_flag_value},
                                                    then(course_arrow));
 
@@ -211,7 +206,6 @@ constinit Element<NeedleElement> course_arrow = needle(course_arrow,
                                                         .pivot = Centre,
                                                         .pivot_inside = {98, 44},
                                                         .table = course_arrow_table,
-                                                        .table_count = 3,
                                                         .callback = ind_hsi_course_arrow_value},
                                                        then(deviation_bar));
 
@@ -235,7 +229,6 @@ constinit Element<NeedleElement> short_pointer = needle(short_pointer,
                                                          .pivot = Centre,
                                                          .pivot_inside = {2, 3},
                                                          .table = short_pointer_table,
-                                                         .table_count = 3,
                                                          .callback = ind_hsi_short_pointer_value},
                                                         then(bearing2_pointer));
 
@@ -246,7 +239,6 @@ constinit Element<NeedleElement> bearing2_pointer = needle(bearing2_pointer,
                                                             .pivot = Centre,
                                                             .pivot_inside = {122, 9},
                                                             .table = bearing2_table,
-                                                            .table_count = 3,
                                                             .callback = ind_hsi_bearing2_pointer_value},
                                                            then(heading_knob_label));
 
@@ -258,7 +250,6 @@ constinit Element<NeedleElement> heading_knob_label = needle(heading_knob_label,
                                                               .pivot = {34, 273},
                                                               .pivot_inside = {21, 3},
                                                               .table = heading_knob_table,
-                                                              .table_count = 3,
                                                               .callback = ind_hsi_heading_knob_label_value},
                                                              then(course_knob_label));
 
@@ -269,7 +260,6 @@ constinit Element<NeedleElement> course_knob_label = needle(course_knob_label,
                                                              .pivot = {263, 273},
                                                              .pivot_inside = {19, 3},
                                                              .table = course_knob_table,
-                                                             .table_count = 3,
                                                              .callback = ind_hsi_course_knob_label_value},
                                                             last);
 

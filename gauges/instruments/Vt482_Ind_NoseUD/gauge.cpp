@@ -24,7 +24,6 @@ constinit Element<NeedleElement> needle = frame::needle(needle,
                                                          .pivot_inside = {66, 27},
                                                          .token = token::PitchAttitude,
                                                          .table = needle_table,
-                                                         .table_count = 5,
                                                          .callback = ind_noseud_needle_value},
                                                         last);
 

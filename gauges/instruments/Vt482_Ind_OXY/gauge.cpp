@@ -23,7 +23,6 @@ constinit Element<NeedleElement> needle = frame::needle(needle,
                                                          .pivot_inside = {4, 13},
                                                          .token = token::SuctionPressure,
                                                          .table = needle_table,
-                                                         .table_count = 3,
                                                          .callback = ind_oxy_needle_value},
                                                         last);
 

@@ -35,7 +35,6 @@ constinit Element<NeedleElement> height_needle = needle(height_needle,
                                                          .pivot = {148, 151},
                                                          .pivot_inside = {5, 5},
                                                          .table = height_table,
-                                                         .table_count = 6,
                                                          .callback = ind_radalt_needle_value},
                                                         then(dh_bug));
 
@@ -49,7 +48,6 @@ constinit Element<NeedleElement> dh_bug = needle(dh_bug,
                                                   .pivot = {148, 151},
                                                   .pivot_inside = {4, 19},
                                                   .table = dh_bug_table,
-                                                  .table_count = 6,
                                                   .callback = ind_radalt_dh_bug_value},
                                                  then(upper_bug_needle));
 
@@ -63,7 +61,6 @@ constinit Element<NeedleElement> upper_bug_needle = needle(upper_bug_needle,
                                                             .pivot = {148, 151},
                                                             .pivot_inside = {4, 11},
                                                             .table = upper_bug_table,
-                                                            .table_count = 6,
                                                             .callback = ind_radalt_upper_bug_value},
                                                            then(annunciator));
 

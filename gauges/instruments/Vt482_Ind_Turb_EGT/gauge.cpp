@@ -25,7 +25,6 @@ constinit Element<NeedleElement> needle = frame::needle(needle,
                                                          .pivot_inside = {28, 6},
                                                          .token = 0,
                                                          .table = needle_table,
-                                                         .table_count = 5,
                                                          .callback = ind_turb_egt_needle_value},
                                                         last);
 

@@ -26,7 +26,6 @@ constinit Element<NeedleElement> needle = frame::needle(needle,
                                                          .pivot_inside = {9, 6},
                                                          .token = token::TurbineRpm,
                                                          .table = needle_table,
-                                                         .table_count = 3,
                                                          .callback = ind_turb_rpm_needle_value},
                                                         then(units_needle));
 
@@ -40,7 +39,6 @@ constinit Element<NeedleElement> units_needle = frame::needle(units_needle,
                                                                .pivot_inside = {13, 5},
                                                                .token = token::TurbineRpm,
                                                                .table = units_needle_table,
-                                                               .table_count = 2,
                                                                .callback = ind_turb_rpm_units_needle_value},
                                                               last);
 

@@ -27,7 +27,6 @@ constinit Element<NeedleElement> needle = frame::needle(needle,
                                                          .pivot_inside = {26, 11},
                                                          .token = token::VerticalSpeed,
                                                          .table = needle_table,
-                                                         .table_count = 13,
                                                          .callback = ind_vsi_needle_value},
                                                         last);
 

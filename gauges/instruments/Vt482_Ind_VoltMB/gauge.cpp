@@ -23,7 +23,6 @@ constinit Element<NeedleElement> needle = frame::needle(needle,
                                                          .pivot_inside = {24, 24},
                                                          .token = 0,
                                                          .table = needle_table,
-                                                         .table_count = 4,
                                                          .callback = ind_voltmb_needle_value},
                                                         last);
 
