@@ -12,7 +12,7 @@ namespace {
 
 constexpr double deg = std::numbers::pi / 180.0;
 
-void set(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
+void set(cairo_t* cr, Rgb c) { set_source(cr, c); }
 
 Pt polar(Pt centre, double angle, double radius) {
     return {centre.x + radius * std::cos(angle * deg), centre.y + radius * std::sin(angle * deg)};
@@ -62,6 +62,23 @@ void Canvas::arc(Pt centre, double radius, double a0, double a1, double line_wid
     cairo_set_line_width(cr_, line_width);
     cairo_set_line_cap(cr_, CAIRO_LINE_CAP_BUTT);
     cairo_stroke(cr_);
+}
+
+void set_source(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
+
+void Canvas::rect(double x, double y, double w, double h, Rgb c) {
+    set(cr_, c);
+    cairo_new_path(cr_);
+    cairo_rectangle(cr_, x, y, w, h);
+    cairo_fill(cr_);
+}
+
+void Canvas::knob(Pt centre, double radius, double cap_fraction, Rgb cap, Rgb cap_ring) {
+    disc(centre, radius + 2, Rgb{30, 30, 30});
+    disc(centre, radius, Rgb{70, 72, 74});
+    for (int i = 0; i < 36; ++i) mark(centre, i * 10.0, radius - 3, radius, 1.2, Rgb{44, 44, 46});
+    disc(centre, radius * cap_fraction, cap);
+    circle(centre, radius * cap_fraction, 1, cap_ring);
 }
 
 void Canvas::polygon(std::initializer_list<Pt> points, Rgb c) {

@@ -51,6 +51,9 @@ inline constexpr Rgb amber{255, 153, 0};
 enum class Align { Left, Centre, Right };
 enum class Weight { Normal, Bold };
 
+// Makes the colour cairo's source.
+void set_source(cairo_t* cr, Rgb c);
+
 class Canvas {
 public:
     Canvas(cairo_t* cr, int width, int height) : cr_(cr), width_(width), height_(height) {}
@@ -74,6 +77,11 @@ public:
     // Arc of the given line width about `centre`, from angle a0 clockwise to a1 (degrees).
     void arc(Pt centre, double radius, double a0, double a1, double line_width, Rgb c);
     void polygon(std::initializer_list<Pt> points, Rgb c);
+    // Filled rectangle, top-left (x, y).
+    void rect(double x, double y, double w, double h, Rgb c);
+    // A round knurled knob seen from the front: dark rim, knurled body, a cap of
+    // `cap_fraction` of the radius with a lighter ring.
+    void knob(Pt centre, double radius, double cap_fraction, Rgb cap = {96, 98, 100}, Rgb cap_ring = {130, 132, 134});
 
     // Text in the sans face. `at` is the anchor: the horizontal position per `align` and the
     // vertical middle of capital letters, so a caption is centred on its point both ways.

@@ -21,16 +21,6 @@ constexpr Pt pivot{150, 150};
 
 const Scale scale(pivot, {{0, {148, 34}}, {500, {148, 269}}, {1000, {148, 36}}});
 
-void set(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
-
-void rect(Canvas& c, double x, double y, double w, double h, Rgb col) {
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    set(cr, col);
-    cairo_fill(cr);
-}
-
 // Red and black diagonal stripes over a box.
 void stripes(Canvas& c, double x, double y, double w, double h) {
     cairo_t* cr = c.cr();
@@ -38,18 +28,10 @@ void stripes(Canvas& c, double x, double y, double w, double h) {
     cairo_new_path(cr);
     cairo_rectangle(cr, x, y, w, h);
     cairo_clip(cr);
-    rect(c, x, y, w, h, Rgb{20, 20, 20});
+    c.rect(x, y, w, h, Rgb{20, 20, 20});
     for (double s = -h; s < w + h; s += 10) c.polygon({{x + s, y + h}, {x + s + 5, y + h}, {x + s + 5 + h, y},
                                                       {x + s + h, y}}, Rgb{220, 20, 20});
     cairo_restore(cr);
-}
-
-void knob(Canvas& c, Pt centre, double radius) {
-    c.disc(centre, radius + 2, Rgb{30, 30, 30});
-    c.disc(centre, radius, Rgb{70, 72, 74});
-    for (int i = 0; i < 36; ++i) c.mark(centre, i * 10.0, radius - 3, radius, 1.2, Rgb{44, 44, 46});
-    c.disc(centre, radius * 0.6, Rgb{96, 98, 100});
-    c.circle(centre, radius * 0.6, 1, Rgb{130, 132, 134});
 }
 
 void face(Canvas& c) {
@@ -63,34 +45,34 @@ void face(Canvas& c) {
     c.text({pivot.x + 48, 108}, "ALT", 13);
 
     // Drum window: the three drums and the painted last two figures.
-    rect(c, 41, 143, 122, 31, Rgb{96, 98, 100});
-    rect(c, 100, 123, 31, 69, Rgb{96, 98, 100});
-    rect(c, 43, 144, 118, 29, Rgb{12, 12, 12});
-    rect(c, 102, 125, 27, 65, Rgb{12, 12, 12});
-    rect(c, 128, 145, 20, 27, Rgb{22, 22, 22});
+    c.rect(41, 143, 122, 31, Rgb{96, 98, 100});
+    c.rect(100, 123, 31, 69, Rgb{96, 98, 100});
+    c.rect(43, 144, 118, 29, Rgb{12, 12, 12});
+    c.rect(102, 125, 27, 65, Rgb{12, 12, 12});
+    c.rect(128, 145, 20, 27, Rgb{22, 22, 22});
     c.text({138, 158.5}, "00", 13, colour::marking);
 
     // The setting window under it, and the standby flag's frame.
-    rect(c, 143, 188, 92, 29, Rgb{96, 98, 100});
-    rect(c, 145, 190, 88, 25, Rgb{12, 12, 12});
-    rect(c, 60, 90, 30, 24, Rgb{96, 98, 100});
+    c.rect(143, 188, 92, 29, Rgb{96, 98, 100});
+    c.rect(145, 190, 88, 25, Rgb{12, 12, 12});
+    c.rect(60, 90, 30, 24, Rgb{96, 98, 100});
 
     c.pivot_boss(pivot, 7);
 
     // mb / Hg switch, upper right.
-    rect(c, 252, 19, 26, 41, Rgb{30, 30, 30});
-    rect(c, 254, 21, 22, 37, Rgb{80, 82, 84});
+    c.rect(252, 19, 26, 41, Rgb{30, 30, 30});
+    c.rect(254, 21, 22, 37, Rgb{80, 82, 84});
     c.line({265, 39.5}, {265, 26}, 5, Rgb{200, 200, 200});
     c.disc({265, 39.5}, 4, Rgb{120, 120, 120});
     c.text({265, 13}, "mb", 9);
     c.text({265, 66}, "Hg", 9);
 
     // SET knob, lower left; STBY RESET button, lower right.
-    knob(c, {37, 271}, 24);
+    c.knob({37, 271}, 24, 0.6);
     c.text({37, 237}, "SET", 9);
     c.text({270, 238}, "STBY", 9);
-    rect(c, 253, 249, 35, 46, Rgb{30, 30, 30});
-    rect(c, 256, 252, 29, 40, Rgb{84, 86, 88});
+    c.rect(253, 249, 35, 46, Rgb{30, 30, 30});
+    c.rect(256, 252, 29, 40, Rgb{84, 86, 88});
     c.text({270.5, 272}, "RESET", 7);
 }
 
@@ -111,7 +93,7 @@ void digit(Canvas& c, const Strip& s, int cell, const std::string& text) {
 // 315 - 27 = 288 for 9.9 steps.
 void thousands(Canvas& c) {
     const Strip s{288 / 9.9, 0, {20, 20, 20}, colour::marking};
-    rect(c, 0, 0, c.width(), c.height(), s.paper);
+    c.rect(0, 0, c.width(), c.height(), s.paper);
     for (int k = 0; k <= 9; ++k) digit(c, s, k, std::to_string(k));
     stripes(c, 0, 10 * s.pitch, c.width(), c.height() - 10 * s.pitch);
 }
@@ -119,7 +101,7 @@ void thousands(Canvas& c) {
 // Ten-thousands: the striped field in place of 0, digits 1 to 9, the striped field again.
 void ten_thousands(Canvas& c) {
     const Strip s{288 / 9.9, 0, {20, 20, 20}, colour::marking};
-    rect(c, 0, 0, c.width(), c.height(), s.paper);
+    c.rect(0, 0, c.width(), c.height(), s.paper);
     stripes(c, 0, 0, c.width(), s.pitch);
     for (int k = 1; k <= 9; ++k) digit(c, s, k, std::to_string(k));
     stripes(c, 0, 10 * s.pitch, c.width(), c.height() - 10 * s.pitch);
@@ -130,7 +112,7 @@ void ten_thousands(Canvas& c) {
 void hundreds(Canvas& c) {
     const double pitch = 290 * 100 / 999.0;
     const Strip s{pitch, 30.5 - pitch * 1.5, {200, 200, 196}, {16, 16, 16}};
-    rect(c, 0, 0, c.width(), c.height(), s.paper);
+    c.rect(0, 0, c.width(), c.height(), s.paper);
     const char* figures[] = {"9", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1"};
     for (int k = 0; k < 13; ++k) digit(c, s, k, figures[k]);
 }

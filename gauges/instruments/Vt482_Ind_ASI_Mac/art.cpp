@@ -22,22 +22,6 @@ const Scale scale(pivot, {{0, {145, 31}},
                           {500, {80, 55}},
                           {600, {109, 38}}});
 
-void rect(Canvas& c, double x, double y, double w, double h, Rgb col) {
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    cairo_set_source_rgb(cr, col.r / 255.0, col.g / 255.0, col.b / 255.0);
-    cairo_fill(cr);
-}
-
-void knob(Canvas& c, Pt centre, double radius) {
-    c.disc(centre, radius + 2, Rgb{30, 30, 30});
-    c.disc(centre, radius, Rgb{70, 72, 74});
-    for (int i = 0; i < 36; ++i) c.mark(centre, i * 10.0, radius - 3, radius, 1.2, Rgb{44, 44, 46});
-    c.disc(centre, radius * 0.45, Rgb{110, 112, 114});
-    c.circle(centre, radius * 0.45, 1, Rgb{150, 152, 154});
-}
-
 void face(Canvas& c) {
     c.instrument(pivot, 129, 143);
     scale.marks(c, 0, 100, 10, 112, 124, 1.5);
@@ -56,14 +40,14 @@ void face(Canvas& c) {
 
     // Frames of the two windows, just around the pictures at (116, 95) and (116, 172), 60 x 24.
     for (double y : {95.0, 172.0}) {
-        rect(c, 113, y - 3, 66, 30, Rgb{96, 98, 100});
-        rect(c, 115, y - 1, 62, 26, Rgb{12, 12, 12});
+        c.rect(113, y - 3, 66, 30, Rgb{96, 98, 100});
+        c.rect(115, y - 1, 62, 26, Rgb{12, 12, 12});
     }
     c.text({pivot.x, 86}, "MACH NO", 8);
     c.text({pivot.x, 207}, "TAS KNOTS", 8);
     c.pivot_boss(pivot, 10);
 
-    knob(c, {259, 264}, 22);
+    c.knob({259, 264}, 22, 0.45, Rgb{110, 112, 114}, Rgb{150, 152, 154});
     c.text({259, 233}, "SET", 9);
 }
 
@@ -74,14 +58,14 @@ void segment_field(Canvas& c) {
     const double dw = 11, dh = 18, t = 2.2, top = 3;
     for (int d = 0; d < 4; ++d) {
         const double x = 6 + d * 13;
-        rect(c, x + t, top, dw - 2 * t, t, unlit);                       // a
-        rect(c, x + dw - t, top + t, t, dh / 2 - 1.5 * t, unlit);        // b
-        rect(c, x + dw - t, top + dh / 2 + t / 2, t, dh / 2 - 1.5 * t, unlit);  // c
-        rect(c, x + t, top + dh - t, dw - 2 * t, t, unlit);              // d
-        rect(c, x, top + dh / 2 + t / 2, t, dh / 2 - 1.5 * t, unlit);    // e
-        rect(c, x, top + t, t, dh / 2 - 1.5 * t, unlit);                 // f
-        rect(c, x + t, top + dh / 2 - t / 2, dw - 2 * t, t, unlit);      // g
-        rect(c, x + dw + 0.3, top + dh - t, 1.6, t, unlit);              // point
+        c.rect(x + t, top, dw - 2 * t, t, unlit);                       // a
+        c.rect(x + dw - t, top + t, t, dh / 2 - 1.5 * t, unlit);        // b
+        c.rect(x + dw - t, top + dh / 2 + t / 2, t, dh / 2 - 1.5 * t, unlit);  // c
+        c.rect(x + t, top + dh - t, dw - 2 * t, t, unlit);              // d
+        c.rect(x, top + dh / 2 + t / 2, t, dh / 2 - 1.5 * t, unlit);    // e
+        c.rect(x, top + t, t, dh / 2 - 1.5 * t, unlit);                 // f
+        c.rect(x + t, top + dh / 2 - t / 2, dw - 2 * t, t, unlit);      // g
+        c.rect(x + dw + 0.3, top + dh - t, 1.6, t, unlit);              // point
     }
 }
 
@@ -110,7 +94,7 @@ ART_GAUGE(Vt482_Ind_ASI_Mac) {
     });
     g.picture(0x1700, 150, 15, Depth::Bits24,
               [](Canvas& c) { c.polygon({{136, 8}, {149.5, 1}, {149.5, 15}}, colour::marking); });
-    g.picture(0x1800, 150, 5, Depth::Bits24, [](Canvas& c) { rect(c, 134, 1, 16, 3, colour::marking); });
+    g.picture(0x1800, 150, 5, Depth::Bits24, [](Canvas& c) { c.rect(134, 1, 16, 3, colour::marking); });
     for (std::uint32_t base : {0x2200u, 0x2300u}) {
         g.picture(base, 60, 24, Depth::Bits24, dark_window);
         g.picture(base + 1, 60, 24, Depth::Bits24, segment_field);

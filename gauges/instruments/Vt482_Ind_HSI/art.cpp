@@ -17,16 +17,6 @@ namespace {
 constexpr Pt centre{148, 136};
 constexpr double deg = std::numbers::pi / 180.0;
 
-void set(cairo_t* cr, Rgb c) { cairo_set_source_rgb(cr, c.r / 255.0, c.g / 255.0, c.b / 255.0); }
-
-void rect(Canvas& c, double x, double y, double w, double h, Rgb col) {
-    cairo_t* cr = c.cr();
-    cairo_new_path(cr);
-    cairo_rectangle(cr, x, y, w, h);
-    set(cr, col);
-    cairo_fill(cr);
-}
-
 // Screen angle (0 at 3 o'clock, clockwise) of a bearing (0 at the top, clockwise).
 double screen(double bearing) { return bearing - 90; }
 
@@ -38,8 +28,8 @@ void knob_body(Canvas& c, Pt at, double radius) {
 }
 
 void window_frame(Canvas& c, double x, double y, double w, double h) {
-    rect(c, x - 2, y - 2, w + 4, h + 4, Rgb{96, 98, 100});
-    rect(c, x, y, w, h, Rgb{12, 12, 12});
+    c.rect(x - 2, y - 2, w + 4, h + 4, Rgb{96, 98, 100});
+    c.rect(x, y, w, h, Rgb{12, 12, 12});
 }
 
 void face(Canvas& c) {
@@ -132,7 +122,7 @@ void bearing_pointer(Canvas& c, Rgb col, bool double_line) {
 
 // A knob cap: a pointer blade at the pivot and the caption below it, upright.
 void knob_cap(Canvas& c, Pt pivot, std::string_view first, std::string_view second) {
-    rect(c, 1, 6, c.width() - 2, c.height() - 7, Rgb{52, 54, 56});
+    c.rect(1, 6, c.width() - 2, c.height() - 7, Rgb{52, 54, 56});
     c.polygon({{pivot.x, 0.5}, {pivot.x - 3, 6}, {pivot.x + 3, 6}}, Rgb{240, 240, 240});
     c.lines({c.width() / 2.0, 12}, {first, second}, 5, Rgb{230, 230, 230}, 1.2);
 }
@@ -170,7 +160,7 @@ ART_GAUGE(Vt482_Ind_HSI) {
     g.picture(0x2000, 291, 291, Depth::Bits24, deviation_bar);
     g.picture(0x2001, 291, 291, Depth::Bits24, [](Canvas&) {});  // all black
     g.picture(0x2200, 60, 23, Depth::Bits24, [](Canvas& c) {
-        rect(c, 30, 3, 30, 17, colour::red);
+        c.rect(30, 3, 30, 17, colour::red);
         c.text({45, 11.5}, "NAV", 9, Rgb{250, 240, 230});
     });
     g.picture(0x2400, 124, 7, Depth::Bits8, [](Canvas& c) { c.line({110, 3}, {124, 3}, 3, Rgb{240, 240, 240}); });

@@ -18,15 +18,6 @@ const Scale scale(pivot, {{0, {147, 43}},
                           {1000, {40, 151}},
                           {1500, {72, 75}}});
 
-// A round knurled knob seen from the front.
-void knob(Canvas& c, Pt centre, double radius) {
-    c.disc(centre, radius + 2, Rgb{30, 30, 30});
-    c.disc(centre, radius, Rgb{70, 72, 74});
-    for (int i = 0; i < 36; ++i) c.mark(centre, i * 10.0, radius - 3, radius, 1.2, Rgb{44, 44, 46});
-    c.disc(centre, radius * 0.62, Rgb{96, 98, 100});
-    c.circle(centre, radius * 0.62, 1, Rgb{130, 132, 134});
-}
-
 void face(Canvas& c) {
     c.instrument(pivot, 124, 141);
     scale.marks(c, 0, 100, 10, 108, 118, 1.5);
@@ -52,7 +43,7 @@ void face(Canvas& c) {
     c.lines({pivot.x + 2, pivot.y + 40}, {"RADAR ALT", "FEET"}, 11);
     c.pivot_boss(pivot, 8);
 
-    knob(c, {35, 267}, 21);
+    c.knob({35, 267}, 21, 0.62);
     c.text({35, 230}, "SET", 10);
     cairo_new_path(cr);
     cairo_rectangle(cr, 239, 253, 38, 34);
