@@ -44,6 +44,7 @@ function(add_gauge folder)
   add_dependencies(${name} ${name}_art)
   target_link_libraries(${name} PRIVATE gauge_frame gauge_frame_exports)
   target_compile_options(${name} PRIVATE ${GAUGE_MODULE_COMPILE_OPTIONS})
+  target_compile_definitions(${name} PRIVATE GAUGE_NAME="${name}")
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".gau" OUTPUT_NAME "${name}"
     RUNTIME_OUTPUT_DIRECTORY "${GAUGE_DIST_DIR}" LIBRARY_OUTPUT_DIRECTORY "${GAUGE_DIST_DIR}")
   if(GAUGE_WINDOWS)

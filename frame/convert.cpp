@@ -94,7 +94,7 @@ int scaled_digits(float value, u32 precision, char* end) {
 // The gauges print at most two decimals; nine keeps every scaled float below 2^158.
 constexpr u32 MaxPrecision = 9;
 
-struct Spec {
+struct Conversion {
     bool zero_pad = false;
     bool left = false;
     bool plus = false;
@@ -125,21 +125,21 @@ private:
     u32 length_ = 0;
 };
 
-void put_number(Writer& out, const Spec& spec, float value) {
+void put_number(Writer& out, const Conversion& conversion, float value) {
     const bool negative = (__builtin_bit_cast(u32, value) >> 31) != 0;
-    const char sign = negative ? '-' : spec.plus ? '+' : spec.space ? ' ' : '\0';
+    const char sign = negative ? '-' : conversion.plus ? '+' : conversion.space ? ' ' : '\0';
 
     char digits[64];  // the scaled digits, right-aligned
     char body[72];    // the text without sign and padding
     u32 length = 0;
-    bool zero_pad = spec.zero_pad && !spec.left;
+    bool zero_pad = conversion.zero_pad && !conversion.left;
     const bool finite = value == value && value - value == 0.0f;
     if (!finite) {
         const char* word = value != value ? "nan" : "inf";
         for (int i = 0; i < 3; ++i) body[length++] = word[i];
         zero_pad = false;  // as C does, the words are padded with spaces
     } else {
-        const u32 precision = spec.precision;
+        const u32 precision = conversion.precision;
         char* const end = digits + sizeof digits;
         int count = scaled_digits(value, precision, end);
         while (count < static_cast<int>(precision) + 1) end[-++count] = '0';  // one digit before the point
@@ -151,12 +151,12 @@ void put_number(Writer& out, const Spec& spec, float value) {
     }
     const char* const text = body;
     const u32 total = length + (sign ? 1 : 0);
-    const u32 padding = spec.width > total ? spec.width - total : 0;
-    if (!spec.left && !zero_pad) out.put_repeated(' ', padding);
+    const u32 padding = conversion.width > total ? conversion.width - total : 0;
+    if (!conversion.left && !zero_pad) out.put_repeated(' ', padding);
     if (sign) out.put(sign);
     if (zero_pad) out.put_repeated('0', padding);
     for (u32 i = 0; i < length; ++i) out.put(text[i]);
-    if (spec.left) out.put_repeated(' ', padding);
+    if (conversion.left) out.put_repeated(' ', padding);
 }
 
 }  // namespace
@@ -194,35 +194,35 @@ std::uint32_t format_float(char* buffer, std::uint32_t size, const char* format,
             out.put('%');
             continue;
         }
-        Spec spec;
+        Conversion conversion;
         for (;; ++f) {
             if (*f == '0')
-                spec.zero_pad = true;
+                conversion.zero_pad = true;
             else if (*f == '-')
-                spec.left = true;
+                conversion.left = true;
             else if (*f == '+')
-                spec.plus = true;
+                conversion.plus = true;
             else if (*f == ' ')
-                spec.space = true;
+                conversion.space = true;
             else
                 break;
         }
         while (*f >= '0' && *f <= '9') {
-            if (spec.width < 1000) spec.width = spec.width * 10 + static_cast<u32>(*f - '0');
+            if (conversion.width < 1000) conversion.width = conversion.width * 10 + static_cast<u32>(*f - '0');
             ++f;
         }
         if (*f == '.') {
             ++f;
-            spec.precision = 0;
+            conversion.precision = 0;
             while (*f >= '0' && *f <= '9') {
-                spec.precision = spec.precision * 10 + static_cast<u32>(*f - '0');
+                conversion.precision = conversion.precision * 10 + static_cast<u32>(*f - '0');
                 ++f;
             }
-            if (spec.precision > MaxPrecision) break;
+            if (conversion.precision > MaxPrecision) break;
         }
         if (*f != 'f' || converted) break;  // only one %f conversion is defined
         converted = true;
-        put_number(out, spec, value);
+        put_number(out, conversion, value);
     }
     return out.finish();
 }

@@ -8,6 +8,7 @@
 #pragma once
 
 #include "frame/convert.h"
+#include "frame/geometry.h"
 #include "frame/records.h"
 #include "frame/tokens.h"
 
@@ -41,11 +42,6 @@ struct Element {
     ElementList next;
 };
 
-struct Point {
-    i32 x;
-    i32 y;
-};
-
 // The chain link an element record points on to; `last` ends the chain.
 struct Next {
     ElementHeader* element;
@@ -55,23 +51,6 @@ constexpr Next last{nullptr, false};
 template <class Record>
 constexpr Next then(Element<Record>& next) {
     return Next{&next.record.header, true};
-}
-
-template <class Record>
-constexpr ElementHeader element_header(Element<Record>& self, ElementKind kind, u32 bitmap_id, Point position,
-                                       Point offset, Next next, u32 image_flags) {
-    ElementHeader header{};
-    header.element_kind = kind;
-    header.bitmap_id = bitmap_id;
-    header.position_x = position.x;
-    header.position_y = position.y;
-    header.offset_x = offset.x;
-    header.offset_y = offset.y;
-    header.gauge_header = &gauge_header;
-    header.next_list = next.present ? &self.next : nullptr;
-    header.failure_list = &self.failures;
-    header.image_flags = image_flags;
-    return header;
 }
 
 constexpr ElementList element_list(Next next) {
@@ -95,41 +74,98 @@ constexpr NonlinearityPoint point(double value, i32 x, i32 y) {
     return p;
 }
 
-constexpr Element<StaticImageElement> static_image(Element<StaticImageElement>& self, u32 bitmap_id, Next next,
-                                                   u32 image_flags = ImageFlagsPlain) {
-    Element<StaticImageElement> e{};
-    e.record.header = element_header(self, ElementKindStaticImage, bitmap_id, {0, 0}, {0, 0}, next, image_flags);
+// ---- Transitional builders: an element as its own variable, linked by hand ----------------
+// (gauges written before the chain was one aggregate; they go once every gauge lists its chain)
+
+template <class Description>
+constexpr Element<typename Description::Record> linked(Element<typename Description::Record>& self,
+                                                        const Description& d, Next next) {
+    Element<typename Description::Record> e{};
+    e.record = d.record();
+    e.record.header.gauge_header = &gauge_header;
+    e.record.header.next_list = next.present ? &self.next : nullptr;
+    e.record.header.failure_list = &self.failures;
     e.next = element_list(next);
     return e;
 }
 
-struct NeedleSpec {
+// ---- Elements as a gauge describes them ------------------------------------------------------
+//
+// A gauge lists its elements in chain order, each as the values that are its own; the chain
+// fills in the rest (the element kind, the fixed host codes, the gauge header, the element's
+// failure list and the link to the next element):
+//
+//     constinit Chain chain{
+//         StaticImage{.bitmap_id = 0x100},
+//         Needle{.bitmap_id = 0x1100, .pivot = {146, 153}, ..., .callback = ind_vsi_needle_value},
+//     };
+//
+// The first element is the root the gauge header's root cell leads to.
+
+// A needle's scale in record form, made from the points the gauge's geometry gives (ScalePoint
+// has no host words, so the pictures of the face are drawn from the same points).
+template <u32 N>
+struct NonlinearityTable {
+    NonlinearityPoint points[N];
+};
+template <u32 N>
+constexpr NonlinearityTable<N> nonlinearity_table(const ScalePoint (&scale)[N]) {
+    NonlinearityTable<N> t{};
+    for (u32 i = 0; i < N; ++i) t.points[i] = point(scale[i].value, scale[i].x, scale[i].y);
+    return t;
+}
+
+// A background picture.
+struct StaticImage {
+    using Record = StaticImageElement;
+    u32 bitmap_id = {};
+    u32 image_flags = ImageFlagsPlain;
+
+    constexpr Record record() const {
+        Record r{};
+        r.header.element_kind = ElementKindStaticImage;
+        r.header.bitmap_id = bitmap_id;
+        r.header.image_flags = image_flags;
+        return r;
+    }
+};
+
+// A needle turned about its pivot by the value its callback returns, through its scale.
+struct Needle {
+    using Record = NeedleElement;
     u32 bitmap_id = {};
     Point pivot = {};         // the pivot's place on the gauge
     Point pivot_inside = {};  // the pivot's place inside the needle picture
     u32 token = {};           // the needle's own variable, 0 where it reads none
-    Span<NonlinearityPoint> table = {};  // the needle's scale, in the author's order
+    Span<NonlinearityPoint> table = {};  // the scale, in the order the gauge gives it
     NeedleCallback callback = {};
     u32 image_flags = ImageFlagsPlain;
+
+    constexpr Record record() const {
+        Record r{};
+        r.header.element_kind = ElementKindNeedle;
+        r.header.bitmap_id = bitmap_id;
+        r.header.position_x = pivot.x;
+        r.header.position_y = pivot.y;
+        r.header.offset_x = pivot_inside.x;
+        r.header.offset_y = pivot_inside.y;
+        r.header.image_flags = image_flags;
+        r.source_variable = variable(token);
+        r.nonlinearity_table = table.items;
+        r.nonlinearity_count = table.count;
+        r.value_callback = callback;
+        return r;
+    }
 };
 
-constexpr Element<NeedleElement> needle(Element<NeedleElement>& self, const NeedleSpec& spec, Next next) {
-    Element<NeedleElement> e{};
-    e.record.header = element_header(self, ElementKindNeedle, spec.bitmap_id, spec.pivot, spec.pivot_inside, next,
-                                     spec.image_flags);
-    e.record.source_variable = variable(spec.token);
-    e.record.nonlinearity_table = spec.table.items;
-    e.record.nonlinearity_count = spec.table.count;
-    e.record.value_callback = spec.callback;
-    e.next = element_list(next);
-    return e;
-}
-
+// The name of a font the host draws a text in, as the record stores it.
 struct FontName {
     char text[32];
 };
 
-struct StringSpec {
+// A line of text the callback prints into the host's buffer.
+struct Text {
+    using Record = StringElement;
     Point position = {};  // top-left of the text box
     i32 box_width = {};
     i32 box_height = {};
@@ -139,28 +175,32 @@ struct StringSpec {
     i32 font_weight = {};
     StringCallback callback = {};
     u32 image_flags = ImageFlagsString;
+
+    constexpr Record record() const {
+        Record r{};
+        r.header.element_kind = ElementKindString;
+        r.header.bitmap_id = BitmapIdNone;
+        r.header.position_x = position.x;
+        r.header.position_y = position.y;
+        r.header.image_flags = image_flags;
+        r.source_variable = variable(token);
+        r.box_width = box_width;
+        r.box_height = box_height;
+        r.text_colour = text_colour;
+        for (int i = 0; i < 32; ++i) r.font_name[i] = font_name.text[i];
+        r.font_weight = font_weight;
+        r.host_code_a = StringHostCodeA;
+        r.host_code_b = StringHostCodeB;
+        r.text_callback = callback;
+        return r;
+    }
 };
 
-constexpr Element<StringElement> string_element(Element<StringElement>& self, const StringSpec& spec, Next next) {
-    Element<StringElement> e{};
-    e.record.header =
-        element_header(self, ElementKindString, BitmapIdNone, spec.position, {0, 0}, next, spec.image_flags);
-    e.record.source_variable = variable(spec.token);
-    e.record.box_width = spec.box_width;
-    e.record.box_height = spec.box_height;
-    e.record.text_colour = spec.text_colour;
-    for (int i = 0; i < 32; ++i) e.record.font_name[i] = spec.font_name.text[i];
-    e.record.font_weight = spec.font_weight;
-    e.record.host_code_a = StringHostCodeA;
-    e.record.host_code_b = StringHostCodeB;
-    e.record.text_callback = spec.callback;
-    e.next = element_list(next);
-    return e;
-}
-
-struct SliderSpec {
+// A picture moved along x and y from its rest point by value times scale.
+struct Slider {
+    using Record = SliderElement;
     u32 bitmap_id = {};
-    Point rest = {};  // the rest point of the picture
+    Point rest = {};
     u32 x_token = {};
     double x_scale = {};
     u32 y_token = {};
@@ -168,43 +208,52 @@ struct SliderSpec {
     SliderCallback x_callback = {};
     SliderCallback y_callback = {};
     u32 image_flags = ImageFlagsPlain;
+
+    constexpr Record record() const {
+        Record r{};
+        r.header.element_kind = ElementKindSlider;
+        r.header.bitmap_id = bitmap_id;
+        r.header.position_x = rest.x;
+        r.header.position_y = rest.y;
+        r.header.image_flags = image_flags;
+        r.x_variable = variable(x_token);
+        r.x_scale = x_scale;
+        r.y_variable = variable(y_token);
+        r.y_scale = y_scale;
+        r.x_callback = x_callback;
+        r.y_callback = y_callback;
+        return r;
+    }
 };
 
-constexpr Element<SliderElement> slider(Element<SliderElement>& self, const SliderSpec& spec, Next next) {
-    Element<SliderElement> e{};
-    e.record.header = element_header(self, ElementKindSlider, spec.bitmap_id, spec.rest, {0, 0}, next, spec.image_flags);
-    e.record.x_variable = variable(spec.x_token);
-    e.record.x_scale = spec.x_scale;
-    e.record.y_variable = variable(spec.y_token);
-    e.record.y_scale = spec.y_scale;
-    e.record.x_callback = spec.x_callback;
-    e.record.y_callback = spec.y_callback;
-    e.next = element_list(next);
-    return e;
-}
-
-struct IconSpec {
-    u32 bitmap_id = {};
+// One of several pictures, chosen by the state its callback returns.
+struct Icon {
+    using Record = IconElement;
+    u32 bitmap_id = {};   // state k shows bitmap_id + k
     Point position = {};  // top-left of the picture
     u32 token = {};
     u32 state_count = {};
     IconCallback callback = {};
     u32 image_flags = ImageFlagsPlain;
+
+    constexpr Record record() const {
+        Record r{};
+        r.header.element_kind = ElementKindIcon;
+        r.header.bitmap_id = bitmap_id;
+        r.header.position_x = position.x;
+        r.header.position_y = position.y;
+        r.header.image_flags = image_flags;
+        r.source_variable = variable(token);
+        r.host_code = IconHostCode;
+        r.state_count = state_count;
+        r.state_callback = callback;
+        return r;
+    }
 };
 
-constexpr Element<IconElement> icon(Element<IconElement>& self, const IconSpec& spec, Next next) {
-    Element<IconElement> e{};
-    e.record.header =
-        element_header(self, ElementKindIcon, spec.bitmap_id, spec.position, {0, 0}, next, spec.image_flags);
-    e.record.source_variable = variable(spec.token);
-    e.record.host_code = IconHostCode;
-    e.record.state_count = spec.state_count;
-    e.record.state_callback = spec.callback;
-    e.next = element_list(next);
-    return e;
-}
-
-struct MovingImageSpec {
+// A picture seen through a fixed window and moved under it by its values.
+struct MovingImage {
+    using Record = MovingImageElement;
     u32 bitmap_id = {};
     Point window = {};  // top-left of the visible window
     u32 x_token = {};
@@ -216,26 +265,29 @@ struct MovingImageSpec {
     MovingImageCallback x_callback = {};
     MovingImageCallback y_callback = {};
     u32 image_flags = ImageFlagsPlain;
+
+    constexpr Record record() const {
+        Record r{};
+        r.header.element_kind = ElementKindMovingImage;
+        r.header.bitmap_id = bitmap_id;
+        r.header.position_x = window.x;
+        r.header.position_y = window.y;
+        r.header.image_flags = image_flags;
+        r.x_variable = variable(x_token);
+        r.x_range_begin = x_range_begin;
+        r.x_range_end = x_range_end;
+        r.y_variable = variable(y_token);
+        r.y_range_begin = y_range_begin;
+        r.y_range_end = y_range_end;
+        r.x_callback = x_callback;
+        r.y_callback = y_callback;
+        return r;
+    }
 };
 
-constexpr Element<MovingImageElement> moving_image(Element<MovingImageElement>& self, const MovingImageSpec& spec,
-                                                   Next next) {
-    Element<MovingImageElement> e{};
-    e.record.header =
-        element_header(self, ElementKindMovingImage, spec.bitmap_id, spec.window, {0, 0}, next, spec.image_flags);
-    e.record.x_variable = variable(spec.x_token);
-    e.record.x_range_begin = spec.x_range_begin;
-    e.record.x_range_end = spec.x_range_end;
-    e.record.y_variable = variable(spec.y_token);
-    e.record.y_range_begin = spec.y_range_begin;
-    e.record.y_range_end = spec.y_range_end;
-    e.record.x_callback = spec.x_callback;
-    e.record.y_callback = spec.y_callback;
-    e.next = element_list(next);
-    return e;
-}
-
-struct SpriteSpec {
+// A texture placed at a point, shifted and turned by its values.
+struct Sprite {
+    using Record = SpriteElement;
     u32 bitmap_id = {};
     Point origin = {};  // the gauge point at which the texture is placed and about which it turns
     u32 x_token = {};
@@ -248,25 +300,124 @@ struct SpriteSpec {
     SpriteCallback y_callback = {};
     SpriteCallback rotation_callback = {};
     u32 image_flags = ImageFlagsPlain;
+
+    constexpr Record record() const {
+        Record r{};
+        r.header.element_kind = ElementKindSprite;
+        r.header.bitmap_id = bitmap_id;
+        r.header.offset_x = origin.x;
+        r.header.offset_y = origin.y;
+        r.header.image_flags = image_flags;
+        r.x_variable = variable(x_token);
+        r.x_scale = x_scale;
+        r.y_variable = variable(y_token);
+        r.y_scale = y_scale;
+        r.rotation_variable = variable(rotation_token);
+        r.rotation_scale = rotation_scale;
+        r.host_float_a = 1.0f;
+        r.host_float_b = 1.0f;
+        r.x_callback = x_callback;
+        r.y_callback = y_callback;
+        r.rotation_callback = rotation_callback;
+        return r;
+    }
 };
 
-constexpr Element<SpriteElement> sprite(Element<SpriteElement>& self, const SpriteSpec& spec, Next next) {
-    Element<SpriteElement> e{};
-    e.record.header = element_header(self, ElementKindSprite, spec.bitmap_id, {0, 0}, spec.origin, next, spec.image_flags);
-    e.record.x_variable = variable(spec.x_token);
-    e.record.x_scale = spec.x_scale;
-    e.record.y_variable = variable(spec.y_token);
-    e.record.y_scale = spec.y_scale;
-    e.record.rotation_variable = variable(spec.rotation_token);
-    e.record.rotation_scale = spec.rotation_scale;
-    e.record.host_float_a = 1.0f;
-    e.record.host_float_b = 1.0f;
-    e.record.x_callback = spec.x_callback;
-    e.record.y_callback = spec.y_callback;
-    e.record.rotation_callback = spec.rotation_callback;
-    e.next = element_list(next);
-    return e;
+constexpr Element<StaticImageElement> static_image(Element<StaticImageElement>& self, u32 bitmap_id, Next next,
+                                                   u32 image_flags = ImageFlagsPlain) {
+    return linked(self, StaticImage{.bitmap_id = bitmap_id, .image_flags = image_flags}, next);
 }
+constexpr Element<NeedleElement> needle(Element<NeedleElement>& self, const Needle& d, Next next) {
+    return linked(self, d, next);
+}
+constexpr Element<StringElement> string_element(Element<StringElement>& self, const Text& d, Next next) {
+    return linked(self, d, next);
+}
+constexpr Element<SliderElement> slider(Element<SliderElement>& self, const Slider& d, Next next) {
+    return linked(self, d, next);
+}
+constexpr Element<IconElement> icon(Element<IconElement>& self, const Icon& d, Next next) {
+    return linked(self, d, next);
+}
+constexpr Element<MovingImageElement> moving_image(Element<MovingImageElement>& self, const MovingImage& d,
+                                                   Next next) {
+    return linked(self, d, next);
+}
+constexpr Element<SpriteElement> sprite(Element<SpriteElement>& self, const Sprite& d, Next next) {
+    return linked(self, d, next);
+}
+
+// The element chain: every element with its own failure list and next-list, each leading to
+// the one after it. Built at compile time, so every record is in place when the module loads.
+template <class... Descriptions>
+struct Chain;
+
+template <>
+struct Chain<> {};
+
+template <class First, class... Rest>
+struct Chain<First, Rest...> {
+    Element<typename First::Record> first;
+    Chain<Rest...> rest;
+
+    constexpr Chain(const First& element, const Rest&... others) : first{element.record(), {}, {}}, rest(others...) {
+        ElementHeader& header = first.record.header;
+        header.gauge_header = &gauge_header;
+        header.failure_list = &first.failures;
+        if constexpr (sizeof...(Rest) > 0) {
+            first.next.entries[0] = &rest.first.record.header;
+            header.next_list = &first.next;
+        }
+    }
+
+    // Built in place only: a copy would lead on into the original.
+    Chain(const Chain&) = delete;
+    Chain& operator=(const Chain&) = delete;
+
+    // The root element, the first of the chain.
+    constexpr ElementHeader* root() { return &first.record.header; }
+};
+
+template <class... Descriptions>
+Chain(Descriptions...) -> Chain<Descriptions...>;
+
+// ---- Module variables -----------------------------------------------------------------------
+
+// The module variables the service routine refreshes, in the order given, reached by their
+// tokens: `module_variables.get<token::Heading>()`. The order is part of the module's contract
+// with the simulator (it refreshes them in this order), so a record that is refreshed and never
+// read keeps its place.
+template <u32... Tokens>
+struct ModuleVariables {
+    static constexpr u32 count = sizeof...(Tokens);
+    static constexpr u32 tokens[count] = {Tokens...};
+    ModuleVariable items[count] = {variable(Tokens)...};
+
+    template <u32 Token>
+    static consteval u32 index_of() {
+        u32 found = count, times = 0;
+        for (u32 i = 0; i < count; ++i)
+            if (tokens[i] == Token) {
+                found = i;
+                ++times;
+            }
+        if (times != 1) throw "the token must be carried exactly once to be reached by it";
+        return found;
+    }
+
+    template <u32 Token>
+    constexpr ModuleVariable& get() {
+        return items[index_of<Token>()];
+    }
+
+    constexpr operator Span<ModuleVariable>() { return Span<ModuleVariable>(items); }
+};
+
+template <>
+struct ModuleVariables<> {
+    static constexpr u32 count = 0;
+    constexpr operator Span<ModuleVariable>() { return {}; }
+};
 
 // Shows or hides an element from its own callback (decided afresh on every call).
 inline void set_hidden(ElementHeader& header, bool hidden) {
@@ -300,23 +451,24 @@ constexpr MouseArea mouse_begin() { return mouse_record(MouseAreaBegin); }
 constexpr MouseArea mouse_end() { return mouse_record(MouseAreaEnd); }
 constexpr MouseArea mouse_list_end() { return mouse_record(MouseAreaListEnd); }
 
-struct ClickSpec {
+// A click area: its box on the gauge, the cursor it shows, its flags and its callback.
+struct Click {
     i32 x = 0, y = 0, width = 0, height = 0;
     i32 cursor = {};
     u32 mouse_flags = {};
     MouseCallback callback = {};
 };
 
-constexpr MouseArea mouse_child(const ClickSpec& spec) {
+constexpr MouseArea mouse_child(const Click& click) {
     MouseArea a{};
     a.area_kind = MouseAreaChild;
-    a.x = spec.x;
-    a.y = spec.y;
-    a.width = spec.width;
-    a.height = spec.height;
-    a.cursor = spec.cursor;
-    a.mouse_flags = spec.mouse_flags;
-    a.callback = spec.callback;
+    a.x = click.x;
+    a.y = click.y;
+    a.width = click.width;
+    a.height = click.height;
+    a.cursor = click.cursor;
+    a.mouse_flags = click.mouse_flags;
+    a.callback = click.callback;
     return a;
 }
 
@@ -374,6 +526,12 @@ struct ServicePlan {
 // Runs one service message through the skeleton; unknown numbers return at once.
 void serve(const ServicePlan& plan, GaugeHeader* gauge, u32 message);
 
+// A gauge's service routine: its plan run through the skeleton. The third word is never read.
+template <const ServicePlan& Plan>
+void GAUGE_CALLBACK service_routine(GaugeHeader* gauge, u32 message, u32) {
+    serve(Plan, gauge, message);
+}
+
 // Set by the first ServiceMessageStart and never cleared.
 extern i32 one_time_flag;
 
@@ -396,3 +554,18 @@ void stop_sound(const char* id);
 void print_text(StringElement* element, const char* format, double value);
 
 }  // namespace frame
+
+// ---- The module -----------------------------------------------------------------------------
+
+namespace frame {
+// The mouse-area list of a gauge without click areas.
+extern MouseArea no_mouse_areas[3];
+}  // namespace frame
+
+// Makes the gauge a module: its header (named after the module, which the build passes as
+// GAUGE_NAME) with its mouse areas and its service routine, and the root cell leading to the
+// first element of its chain. Written once, at the end of the gauge file, outside any namespace.
+#define GAUGE_MODULE(chain, mouse_areas, plan)                                                            \
+    constinit ::frame::GaugeHeader frame::gauge_header =                                                  \
+        ::frame::header(GAUGE_NAME, mouse_areas, ::frame::service_routine<plan>);                         \
+    constinit ::frame::ElementHeader* frame::root_cell = (chain).root()

@@ -26,24 +26,14 @@ constexpr Element<StaticImageElement> lamp_plate(Element<StaticImageElement>& se
     return static_image(self, bitmap_id, then(icon));
 }
 
-struct LampIconSpec {
-    u32 bitmap_id = {};      // the icon base: state k shows bitmap_id + k
-    Point position = {};     // (0,0) on most lamps, (1,1) on some
-    u32 token = {};          // the lamp's own source token, 0 where it has none
-    u32 state_count = {};    // number of pictures, 2 to 5
-    IconCallback callback = {};
-};
-
 // The icon: the only child of the plate, the last element of the chain.
-constexpr Element<IconElement> lamp_icon(Element<IconElement>& self, const LampIconSpec& spec) {
-    return frame::icon(self,
-                       {.bitmap_id = spec.bitmap_id,
-                        .position = spec.position,
-                        .token = spec.token,
-                        .state_count = spec.state_count,
-                        .callback = spec.callback},
-                       last);
+constexpr Element<IconElement> lamp_icon(Element<IconElement>& self, const Icon& icon) {
+    return frame::icon(self, icon, last);
 }
+
+// A lamp's chain: the plate, then its icon over it (the icon's position is (0,0) on most lamps,
+// (1,1) on some; its state k shows bitmap_id + k).
+using LampChain = Chain<StaticImage, Icon>;
 
 // ---- Named variables -------------------------------------------------------------------------
 
@@ -61,7 +51,8 @@ inline constexpr Read read_lamptest_only[] = {read_lamptest};
 
 // ---- Service routine -------------------------------------------------------------------------
 
-struct LampPlanSpec {
+// What one lamp's service plan holds beyond what every lamp's does.
+struct LampPlan {
     Span<ModuleVariable> module_variables = {};      // in refresh order
     Span<const Published> published = {};            // in register order
     Span<const Read> read = read_lamptest_only;      // in bind order, "lamptest" first
@@ -70,13 +61,13 @@ struct LampPlanSpec {
 };
 
 // A lamp acts on bind, refresh, start and release, and on register only when it publishes.
-constexpr ServicePlan lamp_service_plan(const LampPlanSpec& spec) {
-    return ServicePlan{.messages = spec.published.count > 0 ? MessagesPublisher : MessagesStandard,
-                       .module_variables = spec.module_variables,
-                       .published = spec.published,
-                       .read = spec.read,
-                       .start = spec.start,
-                       .update = spec.update};
+constexpr ServicePlan lamp_service_plan(const LampPlan& plan) {
+    return ServicePlan{.messages = plan.published.count > 0 ? MessagesPublisher : MessagesStandard,
+                       .module_variables = plan.module_variables,
+                       .published = plan.published,
+                       .read = plan.read,
+                       .start = plan.start,
+                       .update = plan.update};
 }
 
 // ---- Lamp-test forms -------------------------------------------------------------------------

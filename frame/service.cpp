@@ -7,6 +7,7 @@ namespace frame {
 
 constinit i32 one_time_flag = 0;
 constinit ElementHeader* saved_root_element = nullptr;
+constinit MouseArea no_mouse_areas[3] = {mouse_begin(), mouse_end(), mouse_list_end()};
 
 namespace {
 

@@ -162,9 +162,20 @@ void Canvas::mark(Pt centre, double angle, double r_in, double r_out, double lin
 // ---- Scale ----
 
 Scale::Scale(Pt pivot, std::initializer_list<std::pair<double, Pt>> table, Sweep sweep) : pivot_(pivot) {
-    if (table.size() == 0) throw std::invalid_argument("scale without points");
+    set_points(std::vector<std::pair<double, Pt>>(table), sweep);
+}
+
+Scale::Scale(Pt pivot, const std::vector<frame::ScalePoint>& points, Sweep sweep) : pivot_(pivot) {
+    std::vector<std::pair<double, Pt>> table;
+    for (const frame::ScalePoint& p : points)
+        table.emplace_back(p.value, Pt{static_cast<double>(p.x), static_cast<double>(p.y)});
+    set_points(table, sweep);
+}
+
+void Scale::set_points(const std::vector<std::pair<double, Pt>>& table, Sweep sweep) {
+    if (table.empty()) throw std::invalid_argument("scale without points");
     for (auto& [value, p] : table) {
-        double a = std::atan2(p.y - pivot.y, p.x - pivot.x) / deg;
+        double a = std::atan2(p.y - pivot_.y, p.x - pivot_.x) / deg;
         if (a < 0) a += 360;
         points_.emplace_back(value, a);
     }

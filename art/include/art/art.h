@@ -11,6 +11,8 @@
 
 #include <cairo.h>
 
+#include "frame/geometry.h"
+
 #include <cstdint>
 #include <functional>
 #include <initializer_list>
@@ -29,6 +31,9 @@ struct Rgb {
 struct Pt {
     double x = 0, y = 0;
 };
+
+// A gauge pixel of the module's geometry as a drawing point.
+constexpr Pt pt(frame::Point p) { return {static_cast<double>(p.x), static_cast<double>(p.y)}; }
 
 enum class Depth : int { Bits8 = 8, Bits24 = 24 };
 
@@ -108,6 +113,10 @@ enum class Sweep { Clockwise, CounterClockwise };
 class Scale {
 public:
     Scale(Pt pivot, std::initializer_list<std::pair<double, Pt>> table, Sweep sweep = Sweep::Clockwise);
+    // The scale of a gauge's geometry, the points its needle record is made from.
+    template <std::size_t N>
+    Scale(frame::Point pivot, const frame::ScalePoint (&points)[N], Sweep sweep = Sweep::Clockwise)
+        : Scale(art::pt(pivot), std::vector<frame::ScalePoint>(points, points + N), sweep) {}
 
     Pt pivot() const { return pivot_; }
     double angle(double value) const;  // degrees, unwrapped (may exceed 360)
@@ -124,6 +133,9 @@ public:
     void band(Canvas& c, double v0, double v1, double radius, double line_width, Rgb col) const;
 
 private:
+    Scale(Pt pivot, const std::vector<frame::ScalePoint>& points, Sweep sweep);
+    void set_points(const std::vector<std::pair<double, Pt>>& table, Sweep sweep);
+
     Pt pivot_;
     std::vector<std::pair<double, double>> points_;  // value, unwrapped angle; sorted by value
 };

@@ -1,19 +1,17 @@
 // Vertical speed indicator artwork: zero at 9 o'clock, climb above, descent below, thousands of
 // feet per minute on an expanded scale near zero.
 #include "art/art.h"
+#include "geometry.h"
 
 #include <cmath>
 
 using namespace art;
+using namespace Vt482_Ind_VSI;
 
 namespace {
 
-constexpr Pt pivot{146, 153};
-
-// Needle table: value k is k - 6 thousand feet per minute.
-const Scale scale(pivot, {{0, {259, 171}},  {1, {243, 208}}, {2, {217, 238}},  {3, {173, 259}}, {4, {123, 261}},
-                          {5, {63, 228}},   {6, {29, 153}},  {7, {61, 78}},    {8, {122, 41}},  {9, {174, 45}},
-                          {10, {219, 67}},  {11, {244, 98}}, {12, {258, 135}}});
+const Scale scale(Pivot, NeedleScale);
+const Pt pivot = pt(Pivot);
 
 void face(Canvas& c) {
     c.instrument(pivot, 130, 145);
@@ -40,8 +38,8 @@ void face(Canvas& c) {
 }  // namespace
 
 ART_GAUGE(Vt482_Ind_VSI) {
-    g.picture(0x100, 294, 307, Depth::Bits8, face);
-    g.picture(0x1100, 141, 23, Depth::Bits8, [](Canvas& c) {
-        draw_needle(c, {.pivot = {26, 11}, .root_width = 7, .tip_width = 2.5, .tail_width = 10});
+    g.picture(FaceBitmap, 294, 307, Depth::Bits8, face);
+    g.picture(NeedleBitmap, 141, 23, Depth::Bits8, [](Canvas& c) {
+        draw_needle(c, {.pivot = pt(NeedlePivotInside), .root_width = 7, .tip_width = 2.5, .tail_width = 10});
     });
 }
