@@ -1091,6 +1091,12 @@ TEST(HorizontalSituation, DmeSourceChoosesDistanceAndCourse) {
     h.update({{Dme1Distance, 3.25}});
     EXPECT_FALSE(h.at(MilesText).hidden);
     EXPECT_EQ(h.at(MilesText).text, "003.2");  // a tie, to even
+    // A distance of exactly 0, of either sign, is a distance: no flag.
+    for (double zero : {0.0, -0.0}) {
+        h.update({{Dme1Distance, zero}});
+        EXPECT_EQ(h.value(DmeFlag), 1);
+        EXPECT_FALSE(h.at(MilesText).hidden);
+    }
     // The button plays its click and sends nothing; a later start keeps the source.
     h.clear_logs();
     h.click(DmeButton);

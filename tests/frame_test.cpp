@@ -1,4 +1,5 @@
-// The frame's own routines: defined conversions, bounded printing and the element-chain walk.
+// The frame's own routines: defined conversions, bounded printing, the element-chain walk and
+// the service skeleton's start.
 #include <gtest/gtest.h>
 
 #include <cfloat>
@@ -11,6 +12,7 @@
 #include "frame/chain.h"
 #include "frame/convert.h"
 #include "frame/gauge.h"
+#include "support.h"
 
 namespace {
 
@@ -94,6 +96,12 @@ TEST(Printing, FixedFormatsAsTheGaugesUseThem) {
         {"100%%", 1.0f, "100%"},
         {"%-6.1f|", 1.5f, "1.5   |"},
         {"%+.1f", 1.5f, "+1.5"},
+        {"% .1f", 1.5f, " 1.5"},            // a space where the sign would stand
+        {"% .1f", -1.5f, "-1.5"},
+        {"% 06.1f", 1.5f, " 001.5"},
+        {"%+ .1f", 1.5f, "+1.5"},           // the plus wins over the space
+        {"% -6.1f|", 1.5f, " 1.5  |"},
+        {"% .1f", fnan, " nan"},
     };
     for (const Case& c : cases) EXPECT_EQ(formatted(c.format, c.value), c.text) << c.format << " " << c.value;
 }
@@ -169,3 +177,39 @@ TEST(ElementChain, FlagsChangeOnlyTheElementReached) {
 }
 
 }  // namespace
+
+// ---- The service skeleton, seen through a module that reads one name and publishes one --------
+
+namespace skeleton {
+
+using frame::token::LoadFactor;
+using frame::token::MainBusVoltage;
+
+// The g warning lamp reads "lamptest" and publishes "vt482gw" (1 from 6 g): what its callback
+// sees straight after the first start, before any refresh copies the names again.
+TEST(ServiceSkeleton, FirstStartZeroesTheReadCopiesAndThePublishedNames) {
+    test::GaugeHost g;
+    host::Module& m = g.load("Vt482_Lamp_MIL_GWarn");
+    g.host.publish("lamptest", 1);
+    g.host.send(m, frame::ServiceMessageRegister);
+    g.host.send(m, frame::ServiceMessageBind);
+    g.host.set_token(MainBusVoltage, 28);
+    g.host.set_token(LoadFactor, 3744);
+    g.host.send(m, frame::ServiceMessageRefresh);
+    g.host.call_element(m, 1);
+    ASSERT_EQ(g.host.named("vt482gw"), std::optional<frame::i32>(1));
+    g.host.set_token(LoadFactor, 0);
+    g.host.send(m, frame::ServiceMessageRefresh);
+
+    g.host.send(m, frame::ServiceMessageStart);
+    EXPECT_EQ(g.host.named("vt482gw"), std::optional<frame::i32>(0));
+    EXPECT_EQ(g.host.call_element(m, 1).value, 0) << "the copy of \"lamptest\" is 0 until the next refresh";
+
+    g.host.send(m, frame::ServiceMessageRefresh);
+    EXPECT_EQ(g.host.call_element(m, 1).value, 1);
+    // A later start leaves both alone.
+    g.host.send(m, frame::ServiceMessageStart);
+    EXPECT_EQ(g.host.call_element(m, 1).value, 1);
+}
+
+}  // namespace skeleton

@@ -12,14 +12,6 @@
 #include "host/sound/sound_log.h"
 #include "lamp_support.h"
 
-namespace host {
-void PrintTo(const EventRecord& e, std::ostream* os) { *os << e.module << " (" << e.event << ", " << e.value << ")"; }
-void PrintTo(const SoundCall& s, std::ostream* os) {
-    *os << (s.kind == SoundCall::Play ? "play " : s.kind == SoundCall::Stop ? "stop " : "terminate ") << s.path
-        << " id \"" << s.id << "\" loop " << s.loop;
-}
-}  // namespace host
-
 namespace lamps {
 namespace {
 
@@ -481,6 +473,7 @@ TEST(FlapsLamp, WindSoundStartsOnceAndStopsOnce) {
         std::vector<SoundCall> sounds;
     };
     const std::vector<Step> steps = {
+        {-1, 100, Powered, {}, {}},  // a position below 0 passes through as a state not above 0
         {5000, 40, Powered, {}, {}},
         {5000, 41, Powered, {}, {WindOn}},
         {5000, 60, Powered, {}, {}},

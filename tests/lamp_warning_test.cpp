@@ -150,6 +150,7 @@ INSTANTIATE_TEST_SUITE_P(
                     stall({{IndicatedAirspeed, 89.9}, {FlapsPosition, 9000}}, {}, 1, 1),
                     stall({{IndicatedAirspeed, 94.9}, {FlapsPosition, 9000.5}}, {}, 2, 0),  // 10 kt
                     stall({{IndicatedAirspeed, 84.9}, {FlapsPosition, 9000.5}}, {}, 1, 1),
+                    stall({{IndicatedAirspeed, 87}, {FlapsPosition, 9000.5}}, {}, 2, 0),  // red at 5 kt
                     stall({{IndicatedAirspeed, 94.9}, {OnGround, 1}}, {}, 0, 0),
                     stall({{IndicatedAirspeed, nan}}, {}, 0, 0), stall({{IndicatedAirspeed, 200}}, 1, 2, 0),
                     stall({{IndicatedAirspeed, 200}}, 2, 1, 0), stall({{IndicatedAirspeed, 94.9}}, -1, 1, 1),
@@ -275,6 +276,25 @@ TEST(EngineFailure, EventOncePerLoad) {
         g.host.update();
         g.host.send(m, frame::ServiceMessageStart);
         g.host.set_token(EngineFailed, 1);
+        g.host.update();
+        EXPECT_EQ(g.host.events(), (std::vector<host::EventRecord>{{EngFail, 66378, 0}}));
+    }
+}
+
+// Only a failure reported as exactly 1.0 sends the event: other values, whatever the lamp
+// shows for them, leave the once-per-load send unused.
+TEST(EngineFailure, EventOnlyOnExactlyOne) {
+    for (double value : {0.5, -1.0, nan, 1.0000001, 2.0, inf}) {
+        SCOPED_TRACE(testing::Message() << "engine failed " << value);
+        test::GaugeHost g;
+        g.load(EngFail);
+        g.host.start();
+        g.host.set_token(MainBusVoltage, Powered);
+        g.host.set_token(EngineFailed, value);
+        g.host.update();
+        g.host.update();
+        EXPECT_TRUE(g.host.events().empty());
+        g.host.set_token(EngineFailed, 1.0);
         g.host.update();
         EXPECT_EQ(g.host.events(), (std::vector<host::EventRecord>{{EngFail, 66378, 0}}));
     }

@@ -5,12 +5,24 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <ostream>
 #include <string>
 
 #include "frame/records.h"
 #include "frame/tokens.h"
 #include "host/host.h"
 #include "test_config.h"
+
+namespace host {
+// How a failed comparison shows the host's log records.
+inline void PrintTo(const EventRecord& e, std::ostream* os) {
+    *os << e.module << " (" << e.event << ", " << e.value << ")";
+}
+inline void PrintTo(const SoundCall& s, std::ostream* os) {
+    *os << (s.kind == SoundCall::Play ? "play " : s.kind == SoundCall::Stop ? "stop " : "terminate ") << s.path
+        << " id \"" << s.id << "\" loop " << s.loop;
+}
+}  // namespace host
 
 namespace test {
 
