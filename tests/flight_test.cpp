@@ -149,8 +149,10 @@ TEST(FlightRecords, DrumRangesAndDeviationBarScales) {
 
 // ---- Element records, pictures and refreshes of all four instruments --------------------------
 
-// One element as its Part lists it: kind, picture, position and offset, flags, its own token,
-// and the fields of its kind (needle table; string box, colour and font; icon state count).
+// One element's record as the module must carry it, written out apart from the gauge's own
+// source so that a change to the binary layout shows: kind, picture, position and offset, flags,
+// its own token, and the fields of its kind (needle table; string box, colour and font; icon
+// state count).
 struct TablePoint {
     double value;
     int x, y;

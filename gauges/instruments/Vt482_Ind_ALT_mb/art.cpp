@@ -9,17 +9,18 @@
 // where 9.9 would be, and a hundreds value of 0 to 999 rolls the hundreds digit through the
 // middle of its taller window.
 #include "art/art.h"
+#include "geometry.h"
 
 #include <cstdint>
 #include <string>
 
 using namespace art;
+using namespace Vt482_Ind_ALT_mb;
 
 namespace {
 
-constexpr Pt pivot{150, 150};
-
-const Scale scale(pivot, {{0, {148, 34}}, {500, {148, 269}}, {1000, {148, 36}}});
+const Scale scale(Pivot, PointerScale);
+const Pt pivot = pt(Pivot);
 
 // Red and black diagonal stripes over a box.
 void stripes(Canvas& c, double x, double y, double w, double h) {
@@ -55,13 +56,13 @@ void face(Canvas& c) {
     // The setting window under it, and the standby flag's frame.
     c.rect(143, 188, 92, 29, Rgb{96, 98, 100});
     c.rect(145, 190, 88, 25, Rgb{12, 12, 12});
-    c.rect(60, 90, 30, 24, Rgb{96, 98, 100});
+    c.rect(StandbyFlag.x - 2, StandbyFlag.y - 2, 30, 24, Rgb{96, 98, 100});
 
     c.pivot_boss(pivot, 7);
 
     // mb / Hg switch, upper right.
-    c.rect(252, 19, 26, 41, Rgb{30, 30, 30});
-    c.rect(254, 21, 22, 37, Rgb{80, 82, 84});
+    c.rect(UnitSwitch.x - 2, UnitSwitch.y - 2, UnitSwitchSize.x + 4, UnitSwitchSize.y + 4, Rgb{30, 30, 30});
+    c.rect(UnitSwitch.x, UnitSwitch.y, UnitSwitchSize.x, UnitSwitchSize.y, Rgb{80, 82, 84});
     c.line({265, 39.5}, {265, 26}, 5, Rgb{200, 200, 200});
     c.disc({265, 39.5}, 4, Rgb{120, 120, 120});
     c.text({265, 13}, "mb", 9);
@@ -92,7 +93,7 @@ void digit(Canvas& c, const Strip& s, int cell, const std::string& text) {
 // Thousands: digits 0 to 9 from the top, then the striped field. Window 27 high over a travel of
 // 315 - 27 = 288 for 9.9 steps.
 void thousands(Canvas& c) {
-    const Strip s{288 / 9.9, 0, {20, 20, 20}, colour::marking};
+    const Strip s{288 / DigitDrumRangeEnd, 0, {20, 20, 20}, colour::marking};
     c.rect(0, 0, c.width(), c.height(), s.paper);
     for (int k = 0; k <= 9; ++k) digit(c, s, k, std::to_string(k));
     stripes(c, 0, 10 * s.pitch, c.width(), c.height() - 10 * s.pitch);
@@ -100,7 +101,7 @@ void thousands(Canvas& c) {
 
 // Ten-thousands: the striped field in place of 0, digits 1 to 9, the striped field again.
 void ten_thousands(Canvas& c) {
-    const Strip s{288 / 9.9, 0, {20, 20, 20}, colour::marking};
+    const Strip s{288 / DigitDrumRangeEnd, 0, {20, 20, 20}, colour::marking};
     c.rect(0, 0, c.width(), c.height(), s.paper);
     stripes(c, 0, 0, c.width(), s.pitch);
     for (int k = 1; k <= 9; ++k) digit(c, s, k, std::to_string(k));
@@ -110,7 +111,7 @@ void ten_thousands(Canvas& c) {
 // Hundreds: black figures on light grey, 9, 0, 1 ... 9, 0, 1, one cell per 100 ft over a travel
 // of 351 - 61 = 290 for 999 ft, so that the window's middle shows the hundreds figure.
 void hundreds(Canvas& c) {
-    const double pitch = 290 * 100 / 999.0;
+    const double pitch = 290 * 100 / HundredsDrumRangeEnd;
     const Strip s{pitch, 30.5 - pitch * 1.5, {200, 200, 196}, {16, 16, 16}};
     c.rect(0, 0, c.width(), c.height(), s.paper);
     const char* figures[] = {"9", "0", "1", "2", "3", "4", "5", "6", "7", "8", "9", "0", "1"};
@@ -123,10 +124,10 @@ void visible_area(Canvas& c) { c.fill(Rgb{200, 200, 200}); }
 }  // namespace
 
 ART_GAUGE(Vt482_Ind_ALT_mb) {
-    g.picture(0x100, 294, 307, Depth::Bits24, face);
-    g.picture(0x1100, 150, 30, Depth::Bits8, [](Canvas& c) {
+    g.picture(FaceBitmap, 294, 307, Depth::Bits24, face);
+    g.picture(PointerBitmap, 150, 30, Depth::Bits8, [](Canvas& c) {
         // White blade to the right, a counterweight disc on the short tail.
-        draw_needle(c, {.pivot = {45, 16},
+        draw_needle(c, {.pivot = pt(PointerPivotInside),
                         .root_width = 6,
                         .tip_width = 2,
                         .tail = 40,
@@ -136,15 +137,15 @@ ART_GAUGE(Vt482_Ind_ALT_mb) {
                         .colour = Rgb{240, 240, 240}});
         c.disc({12, 16}, 9, Rgb{240, 240, 240});
     });
-    g.picture(0x1200, 27, 315, Depth::Bits24, thousands);
-    g.picture(0x1201, 27, 27, Depth::Bits8, visible_area);
-    g.picture(0x1400, 27, 351, Depth::Bits24, hundreds);
-    g.picture(0x1401, 23, 61, Depth::Bits8, visible_area);
-    g.picture(0x1600, 27, 315, Depth::Bits24, ten_thousands);
-    g.picture(0x1601, 27, 27, Depth::Bits8, visible_area);
-    g.picture(0x1800, 26, 20, Depth::Bits24, [](Canvas& c) {
+    g.picture(ThousandsDrumBitmap, 27, 315, Depth::Bits24, thousands);
+    g.picture(ThousandsDrumBitmap + 1, 27, 27, Depth::Bits8, visible_area);
+    g.picture(HundredsDrumBitmap, 27, 351, Depth::Bits24, hundreds);
+    g.picture(HundredsDrumBitmap + 1, 23, 61, Depth::Bits8, visible_area);
+    g.picture(TenThousandsDrumBitmap, 27, 315, Depth::Bits24, ten_thousands);
+    g.picture(TenThousandsDrumBitmap + 1, 27, 27, Depth::Bits8, visible_area);
+    g.picture(StandbyFlagBitmap, 26, 20, Depth::Bits24, [](Canvas& c) {
         c.fill(Rgb{210, 16, 16});
         c.text({13, 10}, "STBY", 6.5, Rgb{250, 235, 230});
     });
-    g.picture(0x1801, 26, 20, Depth::Bits24, [](Canvas& c) { c.fill(Rgb{22, 22, 22}); });
+    g.picture(StandbyFlagBitmap + 1, 26, 20, Depth::Bits24, [](Canvas& c) { c.fill(Rgb{22, 22, 22}); });
 }

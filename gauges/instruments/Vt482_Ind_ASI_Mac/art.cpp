@@ -3,24 +3,17 @@
 // the lower right; the white needle, the red limit pointer, the two fixed marks and the two
 // windows (dark, and the unlit segment field the lit figures are drawn over).
 #include "art/art.h"
+#include "geometry.h"
 
 #include <cstdint>
 
 using namespace art;
+using namespace Vt482_Ind_ASI_Mac;
 
 namespace {
 
-constexpr Pt pivot{146, 149};
-
-const Scale scale(pivot, {{0, {145, 31}},
-                          {50, {193, 43}},
-                          {100, {253, 119}},
-                          {150, {240, 215}},
-                          {200, {155, 260}},
-                          {300, {63, 229}},
-                          {400, {29, 138}},
-                          {500, {80, 55}},
-                          {600, {109, 38}}});
+const Scale scale(Pivot, NeedleScale);
+const Pt pivot = pt(Pivot);
 
 void face(Canvas& c) {
     c.instrument(pivot, 129, 143);
@@ -38,10 +31,10 @@ void face(Canvas& c) {
         scale.numeral(c, f.value, 93, f.text, 17);
     c.text({pivot.x, 75}, "KNOTS X 100", 8);
 
-    // Frames of the two windows, just around the pictures at (116, 95) and (116, 172), 60 x 24.
-    for (double y : {95.0, 172.0}) {
-        c.rect(113, y - 3, 66, 30, Rgb{96, 98, 100});
-        c.rect(115, y - 1, 62, 26, Rgb{12, 12, 12});
+    // Frames just around the two 60 x 24 window pictures.
+    for (frame::Point w : {MachWindow, TasWindow}) {
+        c.rect(w.x - 3, w.y - 3, 66, 30, Rgb{96, 98, 100});
+        c.rect(w.x - 1, w.y - 1, 62, 26, Rgb{12, 12, 12});
     }
     c.text({pivot.x, 86}, "MACH NO", 8);
     c.text({pivot.x, 207}, "TAS KNOTS", 8);
@@ -74,10 +67,10 @@ void dark_window(Canvas& c) { c.fill(Rgb{20, 20, 20}); }
 }  // namespace
 
 ART_GAUGE(Vt482_Ind_ASI_Mac) {
-    g.picture(0x1400, 292, 296, Depth::Bits24, face);
-    g.picture(0x1500, 158, 25, Depth::Bits24, [](Canvas& c) {
+    g.picture(FaceBitmap, 292, 296, Depth::Bits24, face);
+    g.picture(NeedleBitmap, 158, 25, Depth::Bits24, [](Canvas& c) {
         // Tail block behind the pivot, blade, a ladder of bars midway, a long pointed head.
-        draw_needle(c, {.pivot = {34, 13},
+        draw_needle(c, {.pivot = pt(NeedlePivotInside),
                         .root_width = 5,
                         .tip_width = 3,
                         .tail_width = 12,
@@ -88,14 +81,15 @@ ART_GAUGE(Vt482_Ind_ASI_Mac) {
                         .colour = Rgb{240, 240, 240}});
         for (int i = 0; i < 4; ++i) c.line({78.0 + i * 6, 9}, {78.0 + i * 6, 17}, 2, Rgb{240, 240, 240});
     });
-    g.picture(0x1600, 117, 5, Depth::Bits8, [](Canvas& c) {
-        c.line({1, 3}, {88, 3}, 1.6, Rgb{120, 120, 120});
-        c.line({88, 3}, {117, 3}, 3, colour::red);
+    g.picture(RedPointerBitmap, 117, 5, Depth::Bits8, [](Canvas& c) {
+        const Pt p = pt(RedPointerPivotInside);
+        c.line(p, {88, p.y}, 1.6, Rgb{120, 120, 120});
+        c.line({88, p.y}, {117, p.y}, 3, colour::red);
     });
-    g.picture(0x1700, 150, 15, Depth::Bits24,
+    g.picture(TriangleMarkBitmap, 150, 15, Depth::Bits24,
               [](Canvas& c) { c.polygon({{136, 8}, {149.5, 1}, {149.5, 15}}, colour::marking); });
-    g.picture(0x1800, 150, 5, Depth::Bits24, [](Canvas& c) { c.rect(134, 1, 16, 3, colour::marking); });
-    for (std::uint32_t base : {0x2200u, 0x2300u}) {
+    g.picture(BarMarkBitmap, 150, 5, Depth::Bits24, [](Canvas& c) { c.rect(134, 1, 16, 3, colour::marking); });
+    for (std::uint32_t base : {MachWindowBitmap, TasWindowBitmap}) {
         g.picture(base, 60, 24, Depth::Bits24, dark_window);
         g.picture(base + 1, 60, 24, Depth::Bits24, segment_field);
     }

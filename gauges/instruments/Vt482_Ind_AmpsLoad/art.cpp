@@ -1,16 +1,17 @@
 // Load ammeter artwork: 0 at the top, discharge (minus) to the left down to -30, charge (plus)
 // to the right up to +2.
 #include "art/art.h"
+#include "geometry.h"
 
 #include <string>
 
 using namespace art;
+using namespace Vt482_Ind_AmpsLoad;
 
 namespace {
 
-constexpr Pt pivot{119, 118};
-
-const Scale scale(pivot, {{-30, {45, 194}}, {0, {119, 18}}, {2, {198, 196}}});
+const Scale scale(Pivot, NeedleScale);
+const Pt pivot = pt(Pivot);
 
 void face(Canvas& c) {
     c.instrument(pivot, 102, 117);
@@ -28,8 +29,13 @@ void face(Canvas& c) {
 }  // namespace
 
 ART_GAUGE(Vt482_Ind_AmpsLoad) {
-    g.picture(0x1200, 240, 240, Depth::Bits8, face);
-    g.picture(0x1100, 120, 47, Depth::Bits8, [](Canvas& c) {
-        draw_needle(c, {.pivot = {24, 24}, .root_width = 6, .tip_width = 2, .tail_width = 8, .hub = 19, .cap = 4});
+    g.picture(FaceBitmap, 240, 240, Depth::Bits8, face);
+    g.picture(NeedleBitmap, 120, 47, Depth::Bits8, [](Canvas& c) {
+        draw_needle(c, {.pivot = pt(NeedlePivotInside),
+                        .root_width = 6,
+                        .tip_width = 2,
+                        .tail_width = 8,
+                        .hub = 19,
+                        .cap = 4});
     });
 }

@@ -1,17 +1,17 @@
 // Fuel-flow artwork: kilograms per minute, 0 at the bottom clockwise through 30 at the top to 45
 // at the right.
 #include "art/art.h"
+#include "geometry.h"
 
 #include <string>
 
 using namespace art;
+using namespace Vt482_Ind_FuFl;
 
 namespace {
 
-constexpr Pt pivot{131, 131};
-
-// Three quarters of a turn, clockwise.
-const Scale scale(pivot, {{0, {131, 238}}, {45, {230, 131}}});
+const Scale scale(Pivot, NeedleScale);
+const Pt pivot = pt(Pivot);
 
 void face(Canvas& c) {
     c.instrument(pivot, 110, 125);
@@ -30,8 +30,8 @@ void face(Canvas& c) {
 }  // namespace
 
 ART_GAUGE(Vt482_Ind_FuFl) {
-    g.picture(0x100, 258, 258, Depth::Bits8, face);
-    g.picture(0x1100, 104, 11, Depth::Bits8, [](Canvas& c) {
-        draw_needle(c, {.pivot = {8, 6}, .root_width = 5, .tip_width = 2, .tail_width = 7});
+    g.picture(FaceBitmap, 258, 258, Depth::Bits8, face);
+    g.picture(NeedleBitmap, 104, 11, Depth::Bits8, [](Canvas& c) {
+        draw_needle(c, {.pivot = pt(NeedlePivotInside), .root_width = 5, .tip_width = 2, .tail_width = 7});
     });
 }

@@ -6,15 +6,17 @@
 // Every pointer is drawn pointing right from its pivot; the card and the overlay are drawn as
 // they look at the value that shows them as stored (90).
 #include "art/art.h"
+#include "geometry.h"
 
 #include <numbers>
 #include <string_view>
 
 using namespace art;
+using namespace Vt482_Ind_HSI;
 
 namespace {
 
-constexpr Pt centre{148, 136};
+const Pt centre = pt(Centre);
 constexpr double deg = std::numbers::pi / 180.0;
 
 // Screen angle (0 at 3 o'clock, clockwise) of a bearing (0 at the top, clockwise).
@@ -34,18 +36,18 @@ void window_frame(Canvas& c, double x, double y, double w, double h) {
 
 void face(Canvas& c) {
     c.instrument(centre, 112, 128);
-    window_frame(c, 8, 8, 48, 20);
-    window_frame(c, 241, 8, 48, 20);
+    window_frame(c, DmeWindow.x, DmeWindow.y, 48, 20);
+    window_frame(c, HeadingWindow.x, HeadingWindow.y, 48, 20);
     c.text({32, 37}, "MILES", 9);
     c.text({265, 37}, "HDG", 9);
-    for (double x : {71.0, 124.0, 177.0}) window_frame(c, x, 267, 48, 20);
-    knob_body(c, {34, 273}, 25);
-    knob_body(c, {263, 273}, 25);
+    for (frame::Point w : {HeadingSetWindow, DmeSelectWindow, CourseSetWindow}) window_frame(c, w.x, w.y, 48, 20);
+    knob_body(c, pt(HeadingKnob), 25);
+    knob_body(c, pt(CourseKnob), 25);
 }
 
 // The compass card: graduations every 5 degrees, figures every 30, north up.
 void card(Canvas& c) {
-    const Pt o{107, 108};
+    const Pt o = pt(CardPivotInside);
     const double r = 106;
     c.disc(o, r, Rgb{30, 30, 30});
     for (int b = 0; b < 360; b += 5) {
@@ -66,7 +68,7 @@ void card(Canvas& c) {
 
 // Lubber marks every 45 degrees outside the card, the aircraft symbol at the centre.
 void overlay(Canvas& c) {
-    const Pt o{129, 133};
+    const Pt o = pt(LubberOverlayPivotInside);
     const Rgb white{240, 240, 240};
     const Rgb orange{255, 153, 0};
     for (int b = 0; b < 360; b += 45) {
@@ -85,7 +87,7 @@ void overlay(Canvas& c) {
 // The course arrow, pointing right: tail, a gap for the deviation bar, TO/FROM triangle and head;
 // four deviation dots on the line across the pivot.
 void course_arrow(Canvas& c) {
-    const Pt p{98, 44};
+    const Pt p = pt(CourseArrowPivotInside);
     const Rgb yellow{255, 204, 0};
     const Rgb white{240, 240, 240};
     c.line({4, p.y}, {p.x - 40, p.y}, 5, yellow);                        // tail
@@ -107,7 +109,8 @@ void deviation_bar(Canvas& c) {
 
 // A double-ended bearing pointer: head at the right end, a tail with a cross-piece at the left.
 void bearing_pointer(Canvas& c, Rgb col, bool double_line) {
-    const double y = 9;
+    const Pt pivot = pt(BearingPointerPivotInside);
+    const double y = pivot.y;
     if (double_line) {
         c.line({14, y - 3}, {200, y - 3}, 1.8, col);
         c.line({14, y + 3}, {200, y + 3}, 1.8, col);
@@ -117,7 +120,7 @@ void bearing_pointer(Canvas& c, Rgb col, bool double_line) {
     c.polygon({{244.5, y}, {220, y - 7.5}, {220, y + 7.5}}, col);
     c.line({3, y - 7}, {3, y + 7}, 2.5, col);
     c.line({3, y}, {16, y}, 2.5, col);
-    c.disc({122, y}, 4, col);  // over the pivot
+    c.disc(pivot, 4, col);
 }
 
 // A knob cap: a pointer blade at the pivot and the caption below it, upright.
@@ -136,36 +139,41 @@ void striped_flag(Canvas& c) {
 }  // namespace
 
 ART_GAUGE(Vt482_Ind_HSI) {
-    g.picture(0x100, 294, 314, Depth::Bits8, face);
-    g.picture(0x1100, 214, 215, Depth::Bits8, card);
-    g.picture(0x1200, 48, 20, Depth::Bits24, striped_flag);
-    g.picture(0x1201, 48, 20, Depth::Bits24, [](Canvas& c) { c.fill(Rgb{60, 62, 64}); });
-    g.picture(0x1400, 48, 20, Depth::Bits24, [](Canvas& c) {
+    g.picture(FaceBitmap, 294, 314, Depth::Bits8, face);
+    g.picture(CardBitmap, 214, 215, Depth::Bits8, card);
+    g.picture(OffFlagBitmap, 48, 20, Depth::Bits24, striped_flag);
+    g.picture(OffFlagBitmap + 1, 48, 20, Depth::Bits24, [](Canvas& c) { c.fill(Rgb{60, 62, 64}); });
+    g.picture(DmeSelectBitmap, 48, 20, Depth::Bits24, [](Canvas& c) {
         c.fill(Rgb{12, 12, 12});
         c.text({24, 10}, "DME 1", 10, Rgb{200, 200, 200});
     });
-    g.picture(0x1401, 48, 20, Depth::Bits24, [](Canvas& c) {
+    g.picture(DmeSelectBitmap + 1, 48, 20, Depth::Bits24, [](Canvas& c) {
         c.fill(Rgb{12, 12, 12});
         c.text({24, 10}, "DME 2", 10, Rgb{200, 200, 200});
     });
-    g.picture(0x1600, 195, 87, Depth::Bits24, course_arrow);
-    g.picture(0x1700, 261, 265, Depth::Bits8, overlay);
-    g.picture(0x1800, 116, 23, Depth::Bits8, [](Canvas& c) {
+    g.picture(CourseArrowBitmap, 195, 87, Depth::Bits24, course_arrow);
+    g.picture(LubberOverlayBitmap, 261, 265, Depth::Bits8, overlay);
+    g.picture(HeadingBugBitmap, 116, 23, Depth::Bits8, [](Canvas& c) {
         // Two blocks with a notch between them, at the card's rim.
         const Rgb white{240, 240, 240};
         c.polygon({{104, 2}, {115.5, 2}, {115.5, 9}, {104, 9}}, white);
         c.polygon({{104, 15}, {115.5, 15}, {115.5, 22}, {104, 22}}, white);
         c.polygon({{110, 9}, {115.5, 9}, {115.5, 15}, {110, 15}}, white);
     });
-    g.picture(0x2000, 291, 291, Depth::Bits24, deviation_bar);
-    g.picture(0x2001, 291, 291, Depth::Bits24, [](Canvas&) {});  // all black
-    g.picture(0x2200, 60, 23, Depth::Bits24, [](Canvas& c) {
+    g.picture(DeviationBarBitmap, 291, 291, Depth::Bits24, deviation_bar);
+    g.picture(DeviationBarBitmap + 1, 291, 291, Depth::Bits24, [](Canvas&) {});  // all black
+    g.picture(NavFlagBitmap, 60, 23, Depth::Bits24, [](Canvas& c) {
         c.rect(30, 3, 30, 17, colour::red);
         c.text({45, 11.5}, "NAV", 9, Rgb{250, 240, 230});
     });
-    g.picture(0x2400, 124, 7, Depth::Bits8, [](Canvas& c) { c.line({110, 3}, {124, 3}, 3, Rgb{240, 240, 240}); });
-    g.picture(0x3000, 41, 18, Depth::Bits8, [](Canvas& c) { knob_cap(c, {21, 3}, "HEADING", "SET"); });
-    g.picture(0x3100, 37, 18, Depth::Bits8, [](Canvas& c) { knob_cap(c, {19, 3}, "COURSE", "SET"); });
-    g.picture(0x3300, 245, 17, Depth::Bits24, [](Canvas& c) { bearing_pointer(c, Rgb{40, 130, 255}, false); });
-    g.picture(0x3400, 245, 17, Depth::Bits24, [](Canvas& c) { bearing_pointer(c, Rgb{200, 200, 200}, true); });
+    g.picture(ShortPointerBitmap, 124, 7, Depth::Bits8,
+              [](Canvas& c) { c.line({110, 3}, {124, 3}, 3, Rgb{240, 240, 240}); });
+    g.picture(HeadingKnobCapBitmap, 41, 18, Depth::Bits8,
+              [](Canvas& c) { knob_cap(c, pt(HeadingKnobCapPivotInside), "HEADING", "SET"); });
+    g.picture(CourseKnobCapBitmap, 37, 18, Depth::Bits8,
+              [](Canvas& c) { knob_cap(c, pt(CourseKnobCapPivotInside), "COURSE", "SET"); });
+    g.picture(Bearing1PointerBitmap, 245, 17, Depth::Bits24,
+              [](Canvas& c) { bearing_pointer(c, Rgb{40, 130, 255}, false); });
+    g.picture(Bearing2PointerBitmap, 245, 17, Depth::Bits24,
+              [](Canvas& c) { bearing_pointer(c, Rgb{200, 200, 200}, true); });
 }

@@ -1,16 +1,16 @@
 // Pitch (nose up/down) indicator artwork: five marks down the left half, nose up at the top,
 // level at 9 o'clock, nose down at the bottom.
 #include "art/art.h"
+#include "geometry.h"
 
 using namespace art;
+using namespace Vt482_Ind_NoseUD;
 
 namespace {
 
-constexpr Pt pivot{155, 163};
-
-// Nose up is negative; the table runs from the top mark (-90) down to the bottom one (90).
-const Scale scale(pivot, {{0, {61, 164}}, {-45, {76, 95}}, {-90, {151, 64}}, {45, {86, 222}}, {90, {149, 252}}},
-                  Sweep::CounterClockwise);
+// Nose up is negative; the scale runs from the top mark (-90) down to the bottom one (90).
+const Scale scale(Pivot, NeedleScale, Sweep::CounterClockwise);
+const Pt pivot = pt(Pivot);
 
 void face(Canvas& c) {
     c.instrument(pivot, 120, 136);
@@ -24,9 +24,9 @@ void face(Canvas& c) {
 }  // namespace
 
 ART_GAUGE(Vt482_Ind_NoseUD) {
-    g.picture(0x100, 302, 301, Depth::Bits24, face);
-    g.picture(0x1100, 140, 56, Depth::Bits24, [](Canvas& c) {
-        draw_needle(c, {.pivot = {66, 27},
+    g.picture(FaceBitmap, 302, 301, Depth::Bits24, face);
+    g.picture(NeedleBitmap, 140, 56, Depth::Bits24, [](Canvas& c) {
+        draw_needle(c, {.pivot = pt(NeedlePivotInside),
                         .root_width = 10,
                         .tip_width = 5,
                         .tail = 58,

@@ -1,16 +1,17 @@
 // Oxygen gauge artwork: a scale over the upper half about a pivot below the centre, 0 at the
 // left, 2 at the top, an unnumbered end mark at the right.
 #include "art/art.h"
+#include "geometry.h"
 
 #include <string>
 
 using namespace art;
+using namespace Vt482_Ind_OXY;
 
 namespace {
 
-constexpr Pt pivot{150, 182};
-
-const Scale scale(pivot, {{0, {70, 186}}, {1, {96, 127}}, {4, {229, 187}}});
+const Scale scale(Pivot, NeedleScale);
+const Pt pivot = pt(Pivot);
 
 void face(Canvas& c) {
     c.instrument({150.5, 150.5}, 133, 150);
@@ -26,8 +27,8 @@ void face(Canvas& c) {
 }  // namespace
 
 ART_GAUGE(Vt482_Ind_OXY) {
-    g.picture(0x100, 302, 302, Depth::Bits8, face);
-    g.picture(0x1100, 96, 35, Depth::Bits24, [](Canvas& c) {
-        draw_needle(c, {.pivot = {4, 13}, .root_width = 7, .tip_width = 2.5, .tail_width = 7, .cap = 4});
+    g.picture(FaceBitmap, 302, 302, Depth::Bits8, face);
+    g.picture(NeedleBitmap, 96, 35, Depth::Bits24, [](Canvas& c) {
+        draw_needle(c, {.pivot = pt(NeedlePivotInside), .root_width = 7, .tip_width = 2.5, .tail_width = 7, .cap = 4});
     });
 }

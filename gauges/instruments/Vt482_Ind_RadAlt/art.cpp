@@ -2,21 +2,17 @@
 // below 100 ft), the annunciator window under the top of the dial, the SET knob at the lower
 // left and the RES button at the lower right; needle, red and yellow bugs, annunciator faces.
 #include "art/art.h"
+#include "geometry.h"
 
 #include <cstdint>
 
 using namespace art;
+using namespace Vt482_Ind_RadAlt;
 
 namespace {
 
-constexpr Pt pivot{148, 151};
-
-const Scale scale(pivot, {{0, {147, 43}},
-                          {100, {255, 151}},
-                          {500, {148, 256}},
-                          {800, {63, 217}},
-                          {1000, {40, 151}},
-                          {1500, {72, 75}}});
+const Scale scale(Pivot, HeightScale);
+const Pt pivot = pt(Pivot);
 
 void face(Canvas& c) {
     c.instrument(pivot, 124, 141);
@@ -34,10 +30,10 @@ void face(Canvas& c) {
     for (Figure f : {Figure{0, "0"}, {50, "50"}, {100, "100"}, {300, "300"}, {500, "500"}, {800, "800"},
                      {1000, "1000"}, {1500, "1500"}})
         scale.numeral(c, f.value, 86, f.text, f.value >= 1000 ? 13 : 15);
-    // The annunciator's bezel, right around the window at (90, 51), 40 x 21.
+    // The annunciator's bezel, right around its 40 x 21 window.
     cairo_t* cr = c.cr();
     cairo_new_path(cr);
-    cairo_rectangle(cr, 87, 48, 46, 27);
+    cairo_rectangle(cr, AnnunciatorWindow.x - 3, AnnunciatorWindow.y - 3, 46, 27);
     cairo_set_source_rgb(cr, 10 / 255.0, 10 / 255.0, 10 / 255.0);
     cairo_fill(cr);
     c.lines({pivot.x + 2, pivot.y + 40}, {"RADAR ALT", "FEET"}, 11);
@@ -81,12 +77,14 @@ void window(Canvas& c, Window w) {
 }  // namespace
 
 ART_GAUGE(Vt482_Ind_RadAlt) {
-    g.picture(0x100, 293, 308, Depth::Bits8, face);
-    g.picture(0x1100, 104, 11, Depth::Bits8, [](Canvas& c) {
-        draw_needle(c, {.pivot = {5, 5}, .root_width = 4.5, .tip_width = 2, .tail_width = 6, .cap = 3});
+    g.picture(FaceBitmap, 293, 308, Depth::Bits8, face);
+    g.picture(NeedleBitmap, 104, 11, Depth::Bits8, [](Canvas& c) {
+        draw_needle(c,
+                    {.pivot = pt(NeedlePivotInside), .root_width = 4.5, .tip_width = 2, .tail_width = 6, .cap = 3});
     });
-    g.picture(0x1200, 130, 29, Depth::Bits24, [](Canvas& c) { bug(c, 19, colour::red); });
-    g.picture(0x1400, 130, 29, Depth::Bits24, [](Canvas& c) { bug(c, 11, Rgb{255, 221, 0}); });
+    g.picture(DhBugBitmap, 130, 29, Depth::Bits24, [](Canvas& c) { bug(c, DhBugPivotInside.y, colour::red); });
+    g.picture(UpperBugBitmap, 130, 29, Depth::Bits24,
+              [](Canvas& c) { bug(c, UpperBugPivotInside.y, Rgb{255, 221, 0}); });
     const Window windows[] = {
         {{96, 98, 100}, {230, 230, 230}, "OFF"},  // unpowered
         {{0, 190, 60}, {20, 20, 20}, "DH"},       // above DH + 100
@@ -95,5 +93,5 @@ ART_GAUGE(Vt482_Ind_RadAlt) {
         {{255, 221, 0}, {20, 20, 20}, "DH"},      // between DH and DH + 100
     };
     for (std::uint32_t k = 0; k < 5; ++k)
-        g.picture(0x1300 + k, 40, 21, Depth::Bits24, [w = windows[k]](Canvas& c) { window(c, w); });
+        g.picture(AnnunciatorBitmap + k, 40, 21, Depth::Bits24, [w = windows[k]](Canvas& c) { window(c, w); });
 }

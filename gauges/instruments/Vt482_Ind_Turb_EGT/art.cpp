@@ -1,16 +1,17 @@
 // Exhaust gas temperature artwork: hundreds of degrees Celsius, 0 at lower right clockwise to
 // 10 at the right, with the normal range in green on the left and the limits in red.
 #include "art/art.h"
+#include "geometry.h"
 
 #include <string>
 
 using namespace art;
+using namespace Vt482_Ind_Turb_EGT;
 
 namespace {
 
-constexpr Pt pivot{129, 129};
-
-const Scale scale(pivot, {{0, {197, 180}}, {400, {106, 203}}, {700, {130, 43}}, {800, {173, 57}}, {1000, {196, 77}}});
+const Scale scale(Pivot, NeedleScale);
+const Pt pivot = pt(Pivot);
 
 void face(Canvas& c) {
     c.instrument(pivot, 111, 127);
@@ -29,8 +30,8 @@ void face(Canvas& c) {
 }  // namespace
 
 ART_GAUGE(Vt482_Ind_Turb_EGT) {
-    g.picture(0x100, 258, 258, Depth::Bits8, face);
-    g.picture(0x1100, 104, 11, Depth::Bits8, [](Canvas& c) {
-        draw_needle(c, {.pivot = {28, 6}, .root_width = 5, .tip_width = 2, .tail_width = 7});
+    g.picture(FaceBitmap, 258, 258, Depth::Bits8, face);
+    g.picture(NeedleBitmap, 104, 11, Depth::Bits8, [](Canvas& c) {
+        draw_needle(c, {.pivot = pt(NeedlePivotInside), .root_width = 5, .tip_width = 2, .tail_width = 7});
     });
 }

@@ -2,70 +2,47 @@
 // clockwise to 10 at the right. Below 50 the needle shows the outside air temperature; the
 // needle rests on 0 while the main bus is dead.
 #include "frame/gauge.h"
+#include "geometry.h"
 
 using namespace frame;
+using namespace Vt482_Ind_Turb_EGT;
 
 namespace {
-
-extern Element<NeedleElement> needle;
-double GAUGE_CALLBACK ind_turb_egt_needle_value(NeedleElement* self);
-void GAUGE_CALLBACK ind_turb_egt_service(GaugeHeader* gauge, u32 message, u32 extra);
-
-// ---- Elements, in chain order ----
-
-constinit Element<StaticImageElement> face = static_image(face, 0x100, then(needle));
-
-constinit NonlinearityPoint needle_table[] = {
-    point(0, 197, 180), point(400, 106, 203), point(700, 130, 43), point(800, 173, 57), point(1000, 196, 77),
-};
-
-constinit Element<NeedleElement> needle = frame::needle(needle,
-                                                        {.bitmap_id = 0x1100,
-                                                         .pivot = {129, 129},
-                                                         .pivot_inside = {28, 6},
-                                                         .token = 0,
-                                                         .table = needle_table,
-                                                         .callback = ind_turb_egt_needle_value},
-                                                        last);
-
-// ---- Module variables, in refresh order ----
-
-constinit ModuleVariable module_variables[] = {
-    variable(token::ExhaustGasTemperature),
-    variable(token::MainBusVoltage),
-    variable(token::OutsideAirTemperature),
-};
-
-constinit MouseArea mouse_areas[] = {mouse_begin(), mouse_end(), mouse_list_end()};
-
-// ---- State ----
 
 // What the simulator's temperature source reads above the dial's own zero: 0 until the first
 // start, 600 from then on.
 constinit i32 egt_offset = 0;
 
-void start_state() { egt_offset = 600; }
-
-// ---- Callbacks ----
+constinit ModuleVariables<token::ExhaustGasTemperature, token::MainBusVoltage, token::OutsideAirTemperature>
+    module_variables;
+const ModuleVariable& exhaust = module_variables.get<token::ExhaustGasTemperature>();
+const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
+const ModuleVariable& outside_air = module_variables.get<token::OutsideAirTemperature>();
 
 double GAUGE_CALLBACK ind_turb_egt_needle_value(NeedleElement*) {
-    const double exhaust = module_variables[0].value;
-    const double bus_voltage = module_variables[1].value;
-    const double outside_air = module_variables[2].value;
-    double x = exhaust - egt_offset;
-    if (x < 50) x = outside_air;
+    double x = exhaust.value - egt_offset;
+    if (x < 50) x = outside_air.value;
     if (x < 0) x = 0;
     if (x > 1000) x = 1000;
-    if (bus_voltage == 0.0) x = 0;
+    if (main_bus.value == 0.0) x = 0;
     return x;
 }
 
-constexpr ServicePlan service_plan{
-    .messages = MessagesStandard, .module_variables = module_variables, .start = start_state};
+constinit auto needle_table = nonlinearity_table(NeedleScale);
 
-void GAUGE_CALLBACK ind_turb_egt_service(GaugeHeader* gauge, u32 message, u32) { serve(service_plan, gauge, message); }
+constinit Chain chain{
+    StaticImage{.bitmap_id = FaceBitmap},
+    Needle{.bitmap_id = NeedleBitmap,
+           .pivot = Pivot,
+           .pivot_inside = NeedlePivotInside,
+           .table = needle_table.points,
+           .callback = ind_turb_egt_needle_value},
+};
+
+void start_state() { egt_offset = 600; }
+
+constexpr ServicePlan plan{.messages = MessagesStandard, .module_variables = module_variables, .start = start_state};
 
 }  // namespace
 
-constinit GaugeHeader frame::gauge_header = header("Vt482_Ind_Turb_EGT", mouse_areas, ind_turb_egt_service);
-constinit ElementHeader* frame::root_cell = &face.record.header;
+GAUGE_MODULE(chain, no_mouse_areas, plan);

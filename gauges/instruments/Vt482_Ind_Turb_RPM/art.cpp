@@ -1,19 +1,19 @@
 // Turbine RPM artwork: percent RPM from 0 at the top clockwise to 100 at the left, a red limit
 // just above 100, the normal range in green; a small units dial (0 to 9) in the upper left.
 #include "art/art.h"
+#include "geometry.h"
 
 #include <string>
 
 using namespace art;
+using namespace Vt482_Ind_Turb_RPM;
 
 namespace {
 
-constexpr Pt pivot{129, 129};
-constexpr Pt units_pivot{93, 78};
-
-const Scale scale(pivot, {{0, {129, 36}}, {100, {32, 127}}, {100.5, {31, 116}}});
-// Nearly a whole turn, clockwise.
-const Scale units(units_pivot, {{0, {94, 52}}, {9, {78, 56}}});
+const Scale scale(Pivot, NeedleScale);
+const Scale units(UnitsPivot, UnitsScale);
+const Pt pivot = pt(Pivot);
+const Pt units_pivot = pt(UnitsPivot);
 
 void face(Canvas& c) {
     c.instrument(pivot, 111, 127);
@@ -40,11 +40,15 @@ void face(Canvas& c) {
 }  // namespace
 
 ART_GAUGE(Vt482_Ind_Turb_RPM) {
-    g.picture(0x100, 258, 258, Depth::Bits24, face);
-    g.picture(0x1100, 104, 11, Depth::Bits24, [](Canvas& c) {
-        draw_needle(c, {.pivot = {9, 6}, .root_width = 5, .tip_width = 2, .tail_width = 7});
+    g.picture(FaceBitmap, 258, 258, Depth::Bits24, face);
+    g.picture(NeedleBitmap, 104, 11, Depth::Bits24, [](Canvas& c) {
+        draw_needle(c, {.pivot = pt(NeedlePivotInside), .root_width = 5, .tip_width = 2, .tail_width = 7});
     });
-    g.picture(0x1200, 32, 11, Depth::Bits24, [](Canvas& c) {
-        draw_needle(c, {.pivot = {13, 5}, .root_width = 3.5, .tip_width = 1.5, .tail_width = 4, .cap = 2.5});
+    g.picture(UnitsNeedleBitmap, 32, 11, Depth::Bits24, [](Canvas& c) {
+        draw_needle(c, {.pivot = pt(UnitsNeedlePivotInside),
+                        .root_width = 3.5,
+                        .tip_width = 1.5,
+                        .tail_width = 4,
+                        .cap = 2.5});
     });
 }

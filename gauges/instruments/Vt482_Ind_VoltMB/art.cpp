@@ -1,15 +1,16 @@
 // Main-bus voltmeter artwork: 10 volts at lower left through 20 at the top to 30 at lower right.
 #include "art/art.h"
+#include "geometry.h"
 
 #include <string>
 
 using namespace art;
+using namespace Vt482_Ind_VoltMB;
 
 namespace {
 
-constexpr Pt pivot{118, 119};
-
-const Scale scale(pivot, {{0, {49, 202}}, {10, {48, 191}}, {20, {120, 17}}, {30, {197, 196}}});
+const Scale scale(Pivot, NeedleScale);
+const Pt pivot = pt(Pivot);
 
 void face(Canvas& c) {
     c.instrument(pivot, 102, 117);
@@ -25,8 +26,13 @@ void face(Canvas& c) {
 }  // namespace
 
 ART_GAUGE(Vt482_Ind_VoltMB) {
-    g.picture(0x100, 240, 240, Depth::Bits8, face);
-    g.picture(0x1100, 120, 47, Depth::Bits8, [](Canvas& c) {
-        draw_needle(c, {.pivot = {24, 24}, .root_width = 6, .tip_width = 2, .tail_width = 8, .hub = 19, .cap = 4});
+    g.picture(FaceBitmap, 240, 240, Depth::Bits8, face);
+    g.picture(NeedleBitmap, 120, 47, Depth::Bits8, [](Canvas& c) {
+        draw_needle(c, {.pivot = pt(NeedlePivotInside),
+                        .root_width = 6,
+                        .tip_width = 2,
+                        .tail_width = 8,
+                        .hub = 19,
+                        .cap = 4});
     });
 }
