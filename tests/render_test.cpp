@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "gauges/instruments/Vt482_Ind_ALT_mb/geometry.h"
 #include "host/layout.h"
 #include "host/render.h"
 #include "host/scenario.h"
@@ -185,7 +186,7 @@ TEST(NeedleDrawing, SweepsTheWayTheDialIsDrawn) {
     }
 }
 
-// The dial rules on tables of their own.
+// The dial rules on tables of their own and on the altimeter's pointer scale.
 TEST(NeedleDrawing, DialRules) {
     // A compass card: ends at the same point, so values wrap.
     Dial card(100, 100, {{100, 0, 0}, {200, 100, 90}, {100, 200, 180}, {0, 100, 270}, {100, 0, 360}});
@@ -193,7 +194,10 @@ TEST(NeedleDrawing, DialRules) {
     EXPECT_NEAR(std::fmod(card.angle(450) + 720, 360), std::fmod(card.angle(90) + 720, 360), 1e-9);
     EXPECT_NEAR(std::fmod(card.angle(-30) + 720, 360), std::fmod(card.angle(330) + 720, 360), 1e-9);
     // The altimeter's pointer: 0 to 500 is 182 degrees clockwise, through the right side.
-    Dial altimeter(150, 150, {{148, 34, 0}, {148, 269, 500}, {148, 36, 1000}});
+    std::vector<Dial::Point> pointer;
+    for (const frame::ScalePoint& p : Vt482_Ind_ALT_mb::PointerScale)
+        pointer.push_back({double(p.x), double(p.y), p.value});
+    Dial altimeter(Vt482_Ind_ALT_mb::Pivot.x, Vt482_Ind_ALT_mb::Pivot.y, pointer);
     const double a250 = std::fmod(altimeter.angle(250) + 720, 360);
     EXPECT_GT(a250, 350 - 5);
     EXPECT_TRUE(altimeter.wraps());

@@ -1,5 +1,6 @@
 // Load ammeter artwork: 0 at the top, discharge (minus) to the left down to -30, charge (plus)
 // to the right up to +2.
+#include "../needle_dial_art.h"
 #include "art/art.h"
 #include "geometry.h"
 
@@ -30,12 +31,5 @@ void face(Canvas& c) {
 
 ART_GAUGE(Vt482_Ind_AmpsLoad) {
     g.picture(FaceBitmap, 240, 240, Depth::Bits8, face);
-    g.picture(NeedleBitmap, 120, 47, Depth::Bits8, [](Canvas& c) {
-        draw_needle(c, {.pivot = pt(NeedlePivotInside),
-                        .root_width = 6,
-                        .tip_width = 2,
-                        .tail_width = 8,
-                        .hub = 19,
-                        .cap = 4});
-    });
+    g.picture(NeedleBitmap, 120, 47, Depth::Bits8, [](Canvas& c) { dial_art::hub_needle(c, pt(NeedlePivotInside)); });
 }

@@ -1,9 +1,10 @@
 // Load ammeter: one needle, 0 at the top, discharge on the left down to -30, charge on the
 // right up to 2 amperes.
-#include "frame/gauge.h"
+#include "gauges/instruments/needle_dial.h"
 #include "geometry.h"
 
 using namespace frame;
+using namespace instruments;
 using namespace Vt482_Ind_AmpsLoad;
 
 namespace {
@@ -19,19 +20,10 @@ double GAUGE_CALLBACK ind_ampsload_needle_value(NeedleElement*) {
     return x;
 }
 
-constinit auto needle_table = nonlinearity_table(NeedleScale);
-
-constinit Chain chain{
-    StaticImage{.bitmap_id = FaceBitmap},
-    Needle{.bitmap_id = NeedleBitmap,
-           .pivot = Pivot,
-           .pivot_inside = NeedlePivotInside,
-           .table = needle_table.points,
-           .callback = ind_ampsload_needle_value},
-};
-
-constexpr ServicePlan plan{.messages = MessagesStandard, .module_variables = module_variables};
+constinit NeedleDial dial{
+    FaceBitmap, {.module_variables = module_variables},
+    DialNeedle{NeedleBitmap, Pivot, NeedlePivotInside, NeedleScale, NoOwnVariable, ind_ampsload_needle_value}};
 
 }  // namespace
 
-GAUGE_MODULE(chain, no_mouse_areas, plan);
+GAUGE_MODULE(dial.chain, no_mouse_areas, dial.plan);

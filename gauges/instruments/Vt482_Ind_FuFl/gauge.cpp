@@ -1,9 +1,10 @@
 // Fuel-flow gauge: one needle in kilograms per minute, 0 at the bottom clockwise through the
 // left and the top to 45 at the right.
-#include "frame/gauge.h"
+#include "gauges/instruments/needle_dial.h"
 #include "geometry.h"
 
 using namespace frame;
+using namespace instruments;
 using namespace Vt482_Ind_FuFl;
 
 namespace {
@@ -15,20 +16,10 @@ double GAUGE_CALLBACK ind_fufl_needle_value(NeedleElement* self) {
     return x;
 }
 
-constinit auto needle_table = nonlinearity_table(NeedleScale);
-
-constinit Chain chain{
-    StaticImage{.bitmap_id = FaceBitmap},
-    Needle{.bitmap_id = NeedleBitmap,
-           .pivot = Pivot,
-           .pivot_inside = NeedlePivotInside,
-           .token = token::FuelFlow,
-           .table = needle_table.points,
-           .callback = ind_fufl_needle_value},
-};
-
-constexpr ServicePlan plan{.messages = MessagesWithoutRefresh};
+constinit NeedleDial dial{
+    FaceBitmap,
+    DialNeedle{NeedleBitmap, Pivot, NeedlePivotInside, NeedleScale, token::FuelFlow, ind_fufl_needle_value}};
 
 }  // namespace
 
-GAUGE_MODULE(chain, no_mouse_areas, plan);
+GAUGE_MODULE(dial.chain, no_mouse_areas, dial.plan);

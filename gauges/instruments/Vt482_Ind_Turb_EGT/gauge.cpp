@@ -1,10 +1,11 @@
 // Exhaust gas temperature gauge: one needle in hundreds of degrees Celsius, 0 at lower right
 // clockwise to 10 at the right. Below 50 the needle shows the outside air temperature; the
 // needle rests on 0 while the main bus is dead.
-#include "frame/gauge.h"
+#include "gauges/instruments/needle_dial.h"
 #include "geometry.h"
 
 using namespace frame;
+using namespace instruments;
 using namespace Vt482_Ind_Turb_EGT;
 
 namespace {
@@ -28,21 +29,12 @@ double GAUGE_CALLBACK ind_turb_egt_needle_value(NeedleElement*) {
     return x;
 }
 
-constinit auto needle_table = nonlinearity_table(NeedleScale);
-
-constinit Chain chain{
-    StaticImage{.bitmap_id = FaceBitmap},
-    Needle{.bitmap_id = NeedleBitmap,
-           .pivot = Pivot,
-           .pivot_inside = NeedlePivotInside,
-           .table = needle_table.points,
-           .callback = ind_turb_egt_needle_value},
-};
-
 void start_state() { egt_offset = 600; }
 
-constexpr ServicePlan plan{.messages = MessagesStandard, .module_variables = module_variables, .start = start_state};
+constinit NeedleDial dial{
+    FaceBitmap, {.module_variables = module_variables, .start = start_state},
+    DialNeedle{NeedleBitmap, Pivot, NeedlePivotInside, NeedleScale, NoOwnVariable, ind_turb_egt_needle_value}};
 
 }  // namespace
 
-GAUGE_MODULE(chain, no_mouse_areas, plan);
+GAUGE_MODULE(dial.chain, no_mouse_areas, dial.plan);

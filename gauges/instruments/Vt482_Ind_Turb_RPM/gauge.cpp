@@ -1,9 +1,10 @@
 // Turbine RPM gauge: the main needle in percent, 0 at the top clockwise to 100 at the left,
 // and a small units dial in the upper left showing the last digit.
-#include "frame/gauge.h"
+#include "gauges/instruments/needle_dial.h"
 #include "geometry.h"
 
 using namespace frame;
+using namespace instruments;
 using namespace Vt482_Ind_Turb_RPM;
 
 namespace {
@@ -21,27 +22,12 @@ double GAUGE_CALLBACK ind_turb_rpm_units_needle_value(NeedleElement* self) {
     return remainder_of(self->source_variable.value, 10.0);
 }
 
-constinit auto needle_table = nonlinearity_table(NeedleScale);
-constinit auto units_needle_table = nonlinearity_table(UnitsScale);
-
-constinit Chain chain{
-    StaticImage{.bitmap_id = FaceBitmap},
-    Needle{.bitmap_id = NeedleBitmap,
-           .pivot = Pivot,
-           .pivot_inside = NeedlePivotInside,
-           .token = token::TurbineRpm,
-           .table = needle_table.points,
-           .callback = ind_turb_rpm_needle_value},
-    Needle{.bitmap_id = UnitsNeedleBitmap,
-           .pivot = UnitsPivot,
-           .pivot_inside = UnitsNeedlePivotInside,
-           .token = token::TurbineRpm,
-           .table = units_needle_table.points,
-           .callback = ind_turb_rpm_units_needle_value},
-};
-
-constexpr ServicePlan plan{.messages = MessagesWithoutRefresh};
+constinit NeedleDial dial{
+    FaceBitmap,
+    DialNeedle{NeedleBitmap, Pivot, NeedlePivotInside, NeedleScale, token::TurbineRpm, ind_turb_rpm_needle_value},
+    DialNeedle{UnitsNeedleBitmap, UnitsPivot, UnitsNeedlePivotInside, UnitsScale, token::TurbineRpm,
+               ind_turb_rpm_units_needle_value}};
 
 }  // namespace
 
-GAUGE_MODULE(chain, no_mouse_areas, plan);
+GAUGE_MODULE(dial.chain, no_mouse_areas, dial.plan);

@@ -1,9 +1,10 @@
 // Vertical speed indicator: one needle over the face, zero at 9 o'clock, thousands of feet
 // per minute up above and down below.
-#include "frame/gauge.h"
+#include "gauges/instruments/needle_dial.h"
 #include "geometry.h"
 
 using namespace frame;
+using namespace instruments;
 using namespace Vt482_Ind_VSI;
 
 namespace {
@@ -18,20 +19,10 @@ double GAUGE_CALLBACK ind_vsi_needle_value(NeedleElement* self) {
     return x;
 }
 
-constinit auto needle_table = nonlinearity_table(NeedleScale);
-
-constinit Chain chain{
-    StaticImage{.bitmap_id = FaceBitmap},
-    Needle{.bitmap_id = NeedleBitmap,
-           .pivot = Pivot,
-           .pivot_inside = NeedlePivotInside,
-           .token = token::VerticalSpeed,
-           .table = needle_table.points,
-           .callback = ind_vsi_needle_value},
-};
-
-constexpr ServicePlan plan{.messages = MessagesStandard, .module_variables = module_variables};
+constinit NeedleDial dial{
+    FaceBitmap, {.module_variables = module_variables},
+    DialNeedle{NeedleBitmap, Pivot, NeedlePivotInside, NeedleScale, token::VerticalSpeed, ind_vsi_needle_value}};
 
 }  // namespace
 
-GAUGE_MODULE(chain, no_mouse_areas, plan);
+GAUGE_MODULE(dial.chain, no_mouse_areas, dial.plan);

@@ -1,4 +1,5 @@
 // Main-bus voltmeter artwork: 10 volts at lower left through 20 at the top to 30 at lower right.
+#include "../needle_dial_art.h"
 #include "art/art.h"
 #include "geometry.h"
 
@@ -27,12 +28,5 @@ void face(Canvas& c) {
 
 ART_GAUGE(Vt482_Ind_VoltMB) {
     g.picture(FaceBitmap, 240, 240, Depth::Bits8, face);
-    g.picture(NeedleBitmap, 120, 47, Depth::Bits8, [](Canvas& c) {
-        draw_needle(c, {.pivot = pt(NeedlePivotInside),
-                        .root_width = 6,
-                        .tip_width = 2,
-                        .tail_width = 8,
-                        .hub = 19,
-                        .cap = 4});
-    });
+    g.picture(NeedleBitmap, 120, 47, Depth::Bits8, [](Canvas& c) { dial_art::hub_needle(c, pt(NeedlePivotInside)); });
 }

@@ -1,8 +1,9 @@
 // Main-bus voltmeter: one needle over 10 (lower left), 20 (top) and 30 (lower right) volts.
-#include "frame/gauge.h"
+#include "gauges/instruments/needle_dial.h"
 #include "geometry.h"
 
 using namespace frame;
+using namespace instruments;
 using namespace Vt482_Ind_VoltMB;
 
 namespace {
@@ -13,19 +14,10 @@ const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
 // The bus voltage as it stands, unclamped.
 double GAUGE_CALLBACK ind_voltmb_needle_value(NeedleElement*) { return main_bus.value; }
 
-constinit auto needle_table = nonlinearity_table(NeedleScale);
-
-constinit Chain chain{
-    StaticImage{.bitmap_id = FaceBitmap},
-    Needle{.bitmap_id = NeedleBitmap,
-           .pivot = Pivot,
-           .pivot_inside = NeedlePivotInside,
-           .table = needle_table.points,
-           .callback = ind_voltmb_needle_value},
-};
-
-constexpr ServicePlan plan{.messages = MessagesStandard, .module_variables = module_variables};
+constinit NeedleDial dial{
+    FaceBitmap, {.module_variables = module_variables},
+    DialNeedle{NeedleBitmap, Pivot, NeedlePivotInside, NeedleScale, NoOwnVariable, ind_voltmb_needle_value}};
 
 }  // namespace
 
-GAUGE_MODULE(chain, no_mouse_areas, plan);
+GAUGE_MODULE(dial.chain, no_mouse_areas, dial.plan);
