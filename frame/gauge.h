@@ -394,19 +394,24 @@ struct ModuleVariables {
     ModuleVariable items[count] = {variable(Tokens)...};
 
     template <u32 Token>
-    static consteval u32 index_of() {
-        u32 found = count, times = 0;
+    static consteval u32 times_carried() {
+        u32 times = 0;
         for (u32 i = 0; i < count; ++i)
-            if (tokens[i] == Token) {
-                found = i;
-                ++times;
-            }
-        if (times != 1) throw "the token must be carried exactly once to be reached by it";
+            if (tokens[i] == Token) ++times;
+        return times;
+    }
+
+    template <u32 Token>
+    static consteval u32 index_of() {
+        u32 found = count;
+        for (u32 i = 0; i < count; ++i)
+            if (tokens[i] == Token) found = i;
         return found;
     }
 
     template <u32 Token>
     constexpr ModuleVariable& get() {
+        static_assert(times_carried<Token>() == 1, "the token must be carried exactly once to be reached by it");
         return items[index_of<Token>()];
     }
 
