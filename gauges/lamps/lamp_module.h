@@ -1,10 +1,17 @@
-// A lamp module's records from its row: the chain of plate and icon.
+// A lamp module's records from its row: the chain of plate and icon, and the mouse-area list of a
+// lamp with click areas.
 #pragma once
+
+#include <cstddef>
 
 #include "frame/lamp.h"
 #include "gauges/lamps/lamp_row.h"
 
 namespace annunciator {
+
+// A lamp file reads the frame, the lamp template and the lamp rows under this one name.
+using namespace frame;
+using namespace frame::lamp;
 
 // The plate, then the icon over it with the callback that works out its state.
 constexpr frame::lamp::LampChain lamp_chain(const Lamp& lamp, frame::IconCallback state) {
@@ -15,5 +22,34 @@ constexpr frame::lamp::LampChain lamp_chain(const Lamp& lamp, frame::IconCallbac
                                               .state_count = lamp.state_count(),
                                               .callback = state}};
 }
+
+// What a lamp made whole from its row holds, for the family template `Module` that derives from it
+// and gives `lamp` (its row's lamp) and `lamp_state` (the family's rule): its module variables,
+// its chain and its plan.
+template <class Module, class Variables>
+struct RowLamp {
+    static inline constinit Variables module_variables;
+
+    static const ModuleVariable& main_bus() { return module_variables.template get<token::MainBusVoltage>(); }
+
+    static inline constinit LampChain chain = lamp_chain(Module::lamp, Module::lamp_state);
+    static constexpr ServicePlan plan = lamp_service_plan({.module_variables = module_variables});
+};
+
+using BusOnly = ModuleVariables<token::MainBusVoltage>;
+
+// The mouse areas of a lamp with click areas: its click areas between the begin and end records.
+template <std::size_t N>
+struct ClickAreas {
+    frame::MouseArea areas[N + 3];
+
+    template <class... Areas>
+    constexpr ClickAreas(const Areas&... clicks)
+        : areas{frame::mouse_begin(), clicks..., frame::mouse_end(), frame::mouse_list_end()} {}
+
+    constexpr operator frame::MouseArea*() { return areas; }
+};
+template <class... Areas>
+ClickAreas(const Areas&...) -> ClickAreas<sizeof...(Areas)>;
 
 }  // namespace annunciator

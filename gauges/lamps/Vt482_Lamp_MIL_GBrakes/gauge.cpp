@@ -2,29 +2,19 @@
 // while they are applied above 70 kt or while the landing gear is damaged. It plays the brakes
 // sound while braking on the move, publishes "vt482gbr" (braking above 70 kt) and reads the gear
 // state "vt482gea". A click applies the wheel brakes, with or without power.
-#include "gauges/lamps/control_lamps.h"
-#include "gauges/lamps/lamp_module.h"
+#include "gauges/lamps/control_lamp.h"
 
-using namespace frame;
-using namespace frame::lamp;
 using namespace annunciator;
 
 namespace {
 
-// Faces.
-constexpr double Unlit = 0;
-constexpr double Braking = 1;  // green
-constexpr double Red = 2;
+// Faces, by state (Braking green).
+constexpr double Unlit = 0, Braking = 1, Red = 2;
 
 constexpr double BrakesApplied = 8000;  // wheel brake position from which the lamp lights
 constexpr double RedAbove = 70;         // knots
-constexpr double MovingAbove = 1.0;     // true airspeed, metres per second
-constexpr i32 GearDamaged = 2;
-constexpr const char* BrakesSound = "sound\\Vt482_Brakes_Sound.wav";
 
 constinit i32 wheel_brake_state = 0;  // published as "vt482gbr"
-constinit i32 gear_state_copy = 0;    // copy of "vt482gea"
-constinit ModuleVariable gear_state_record = name_bound();
 
 constinit ModuleVariables<token::IndicatedAirspeed, token::ParkingBrakePosition, token::MainBusVoltage,
                           token::TrueAirspeed>
@@ -35,7 +25,6 @@ const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
 const ModuleVariable& true_airspeed = module_variables.get<token::TrueAirspeed>();
 
 constexpr Published published[] = {{&wheel_brake_state, "vt482gbr"}};
-constexpr Read read[] = {read_lamptest, {&gear_state_record, &gear_state_copy, "vt482gea"}};
 
 double GAUGE_CALLBACK lamp_mil_gbrakes_lamp_state(IconElement* self) {
     double state = self->source_variable.value < BrakesApplied ? Unlit : Braking;
@@ -64,21 +53,11 @@ u32 GAUGE_CALLBACK lamp_mil_gbrakes_brake_click(u32, u32) {
 
 constinit LampChain chain = lamp_chain(control_lamps::WheelBrakes, lamp_mil_gbrakes_lamp_state);
 
-constinit MouseArea mouse_areas[] = {
-    mouse_begin(),
-    mouse_child({.x = 10,
-                 .y = 9,
-                 .width = 125,
-                 .height = 31,
-                 .cursor = CursorIncrease,
-                 .mouse_flags = MouseFlagsKnob,
-                 .callback = lamp_mil_gbrakes_brake_click}),
-    mouse_end(),
-    mouse_list_end(),
-};
+constinit ClickAreas mouse_areas{
+    mouse_child({10, 9, 125, 31, CursorIncrease, MouseFlagsKnob, lamp_mil_gbrakes_brake_click})};
 
 constexpr ServicePlan plan =
-    lamp_service_plan({.module_variables = module_variables, .published = published, .read = read});
+    lamp_service_plan({.module_variables = module_variables, .published = published, .read = read_gear_state});
 
 }  // namespace
 

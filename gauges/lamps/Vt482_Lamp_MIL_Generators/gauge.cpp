@@ -3,15 +3,12 @@
 #include "gauges/lamps/lamp_module.h"
 #include "gauges/lamps/status_lamps.h"
 
-using namespace frame;
-using namespace frame::lamp;
 using namespace annunciator;
 
 namespace {
 
-constexpr double Red = 0.0;
-constexpr double White = 1.0;
-constexpr double Dark = 2.0;
+// Faces, by state.
+constexpr double Red = 0.0, White = 1.0, Dark = 2.0;
 
 constinit ModuleVariables<token::MainBusVoltage> module_variables;
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();

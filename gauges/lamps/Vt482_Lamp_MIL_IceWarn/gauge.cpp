@@ -3,8 +3,6 @@
 #include "gauges/lamps/lamp_module.h"
 #include "gauges/lamps/warning_lamps.h"
 
-using namespace frame;
-using namespace frame::lamp;
 using namespace annunciator;
 
 namespace {

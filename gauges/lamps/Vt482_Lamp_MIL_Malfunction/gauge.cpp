@@ -3,26 +3,26 @@
 #include "gauges/lamps/lamp_module.h"
 #include "gauges/lamps/warning_lamps.h"
 
-using namespace frame;
-using namespace frame::lamp;
 using namespace annunciator;
 
 namespace {
 
-constinit ModuleVariables<token::MainBusVoltage, 273, 274, 275, 277, 278, token::EngineFailed, 887, 279, 280, 281,
-                          282, 283, 284, 285, 286, 287, 276, 288, 824>
+constinit ModuleVariables<token::MainBusVoltage, 273, 274, 275, 277, 278, token::EngineFailed, 887, 279, 280, 281, 282,
+                          283, 284, 285, 286, 287, 276, 288, 824>
     module_variables;
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
 
 // The failure inputs in the order they are tested: token 887, EngineFailed, then 273 to 288.
 constexpr const ModuleVariable* failure_inputs[] = {
-    &module_variables.get<887>(), &module_variables.get<token::EngineFailed>(), &module_variables.get<273>(),
-    &module_variables.get<274>(), &module_variables.get<275>(), &module_variables.get<276>(),
-    &module_variables.get<277>(), &module_variables.get<278>(), &module_variables.get<279>(),
-    &module_variables.get<280>(), &module_variables.get<281>(), &module_variables.get<282>(),
-    &module_variables.get<283>(), &module_variables.get<284>(), &module_variables.get<285>(),
-    &module_variables.get<286>(), &module_variables.get<287>(), &module_variables.get<288>()
-};
+    &module_variables.get<887>(), &module_variables.get<token::EngineFailed>(),
+    &module_variables.get<273>(), &module_variables.get<274>(),
+    &module_variables.get<275>(), &module_variables.get<276>(),
+    &module_variables.get<277>(), &module_variables.get<278>(),
+    &module_variables.get<279>(), &module_variables.get<280>(),
+    &module_variables.get<281>(), &module_variables.get<282>(),
+    &module_variables.get<283>(), &module_variables.get<284>(),
+    &module_variables.get<285>(), &module_variables.get<286>(),
+    &module_variables.get<287>(), &module_variables.get<288>()};
 
 constinit i32 recmalfunction_copy = 0;
 constinit ModuleVariable recmalfunction_record = name_bound();

@@ -2,33 +2,22 @@
 // moving (with the brakes sound) or while the landing gear is damaged. It publishes "vt482pbr"
 // (set while moving) and reads the gear state "vt482gea". A click toggles the parking brake,
 // with or without power.
-#include "gauges/lamps/control_lamps.h"
-#include "gauges/lamps/lamp_module.h"
+#include "gauges/lamps/control_lamp.h"
 
-using namespace frame;
-using namespace frame::lamp;
 using namespace annunciator;
 
 namespace {
 
-// Faces.
-constexpr double Set = 1;  // green
-constexpr double Red = 2;
-
-constexpr double MovingAbove = 1.0;  // true airspeed, metres per second
-constexpr i32 GearDamaged = 2;
-constexpr const char* BrakesSound = "sound\\Vt482_Brakes_Sound.wav";
+// Faces, by state (Set green).
+constexpr double Set = 1, Red = 2;
 
 constinit i32 parking_brake_state = 0;  // published as "vt482pbr"
-constinit i32 gear_state_copy = 0;      // copy of "vt482gea"
-constinit ModuleVariable gear_state_record = name_bound();
 
 constinit ModuleVariables<token::MainBusVoltage, token::IndicatedAirspeed, token::TrueAirspeed> module_variables;
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
 const ModuleVariable& true_airspeed = module_variables.get<token::TrueAirspeed>();
 
 constexpr Published published[] = {{&parking_brake_state, "vt482pbr"}};
-constexpr Read read[] = {read_lamptest, {&gear_state_record, &gear_state_copy, "vt482gea"}};
 
 double GAUGE_CALLBACK lamp_mil_pbrakes_lamp_state(IconElement* self) {
     const double position = self->source_variable.value;
@@ -56,15 +45,10 @@ u32 GAUGE_CALLBACK lamp_mil_pbrakes_button_click(u32, u32) {
 
 constinit LampChain chain = lamp_chain(control_lamps::ParkingBrake, lamp_mil_pbrakes_lamp_state);
 
-constinit MouseArea mouse_areas[] = {
-    mouse_begin(),
-    push_button({6, 5, 137, 35}, lamp_mil_pbrakes_button_click),
-    mouse_end(),
-    mouse_list_end(),
-};
+constinit ClickAreas mouse_areas{push_button({6, 5, 137, 35}, lamp_mil_pbrakes_button_click)};
 
 constexpr ServicePlan plan =
-    lamp_service_plan({.module_variables = module_variables, .published = published, .read = read});
+    lamp_service_plan({.module_variables = module_variables, .published = published, .read = read_gear_state});
 
 }  // namespace
 

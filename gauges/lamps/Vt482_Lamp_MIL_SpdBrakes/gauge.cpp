@@ -5,15 +5,12 @@
 #include "gauges/lamps/control_lamps.h"
 #include "gauges/lamps/lamp_module.h"
 
-using namespace frame;
-using namespace frame::lamp;
 using namespace annunciator;
 
 namespace {
 
-// Faces.
-constexpr double Unlit = 0;
-constexpr double Out = 1;  // orange
+// Faces, by state (Out orange).
+constexpr double Unlit = 0, Out = 1;
 
 constexpr double OutAbove = 1000;  // speed brake position from which the lamp lights
 
@@ -69,24 +66,9 @@ void start() {
 
 constinit LampChain chain = lamp_chain(control_lamps::SpeedBrake, lamp_mil_spdbrakes_lamp_state);
 
-constinit MouseArea mouse_areas[] = {
-    mouse_begin(),
-    mouse_child({.x = 73,
-                 .y = 3,
-                 .width = 70,
-                 .height = 42,
-                 .cursor = CursorIncrease,
-                 .mouse_flags = MouseFlagsKnob,
-                 .callback = lamp_mil_spdbrakes_inc_click}),
-    mouse_child({.x = 7,
-                 .y = 6,
-                 .width = 56,
-                 .height = 37,
-                 .cursor = CursorDecrease,
-                 .mouse_flags = MouseFlagsKnob,
-                 .callback = lamp_mil_spdbrakes_dec_click}),
-    mouse_end(),
-    mouse_list_end(),
+constinit ClickAreas mouse_areas{
+    mouse_child({73, 3, 70, 42, CursorIncrease, MouseFlagsKnob, lamp_mil_spdbrakes_inc_click}),
+    mouse_child({7, 6, 56, 37, CursorDecrease, MouseFlagsKnob, lamp_mil_spdbrakes_dec_click}),
 };
 
 constexpr ServicePlan plan = lamp_service_plan({.module_variables = module_variables, .start = start});

@@ -2,9 +2,8 @@
 // whatever the switch; a click toggles the standby vacuum.
 #include "gauges/lamps/push_button_lamp.h"
 
-using namespace frame;
-using namespace frame::lamp;
-using annunciator::push_buttons::StandbyVacuum;
+using namespace annunciator;
+using push_buttons::StandbyVacuum;
 
 namespace {
 
@@ -24,8 +23,8 @@ double GAUGE_CALLBACK lamp_mil_stbyvac_lamp_state(IconElement* self) {
 
 u32 GAUGE_CALLBACK lamp_mil_stbyvac_button_click(u32, u32) { return push_button_click(main_bus, StandbyVacuum.event); }
 
-constinit LampChain chain = annunciator::lamp_chain(StandbyVacuum.lamp, lamp_mil_stbyvac_lamp_state);
-constinit annunciator::PushButtonAreas mouse_areas{StandbyVacuum, lamp_mil_stbyvac_button_click};
+constinit LampChain chain = lamp_chain(StandbyVacuum.lamp, lamp_mil_stbyvac_lamp_state);
+constinit ClickAreas mouse_areas{push_button(StandbyVacuum, lamp_mil_stbyvac_button_click)};
 
 constexpr ServicePlan plan = lamp_service_plan({.module_variables = module_variables});
 

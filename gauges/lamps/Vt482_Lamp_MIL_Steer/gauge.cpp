@@ -1,33 +1,23 @@
 // STEER lamp: nose-wheel steering, lit white on the ground up to 90 kt, dark above 90 kt, red
 // while the landing gear is damaged ("vt482gea"). On the ground above 90 kt every update sends
 // event 65612.
-#include "gauges/lamps/control_lamps.h"
-#include "gauges/lamps/lamp_module.h"
+#include "gauges/lamps/control_lamp.h"
 
-using namespace frame;
-using namespace frame::lamp;
 using namespace annunciator;
 
 namespace {
 
-// Faces.
-constexpr double Unlit = 0;
-constexpr double Red = 3;
+// Faces, by state.
+constexpr double Unlit = 0, Red = 3;
 
 constexpr double OnTheGround = 1.0;
 constexpr double SteeringUpTo = 90;  // knots
-constexpr i32 GearDamaged = 2;
 constexpr u32 SteeringOffEvent = 65612;
-
-constinit i32 gear_state_copy = 0;  // copy of "vt482gea"
-constinit ModuleVariable gear_state_record = name_bound();
 
 constinit ModuleVariables<token::MainBusVoltage, token::IndicatedAirspeed, token::OnGround> module_variables;
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
 const ModuleVariable& airspeed = module_variables.get<token::IndicatedAirspeed>();
 const ModuleVariable& on_ground = module_variables.get<token::OnGround>();
-
-constexpr Read read[] = {read_lamptest, {&gear_state_record, &gear_state_copy, "vt482gea"}};
 
 double GAUGE_CALLBACK lamp_mil_steer_lamp_state(IconElement* self) {
     double state = self->source_variable.value;
@@ -43,7 +33,8 @@ void update() {
 
 constinit LampChain chain = lamp_chain(control_lamps::Steering, lamp_mil_steer_lamp_state);
 
-constexpr ServicePlan plan = lamp_service_plan({.module_variables = module_variables, .read = read, .update = update});
+constexpr ServicePlan plan =
+    lamp_service_plan({.module_variables = module_variables, .read = read_gear_state, .update = update});
 
 }  // namespace
 

@@ -3,16 +3,12 @@
 #include "gauges/lamps/lamp_module.h"
 #include "gauges/lamps/status_lamps.h"
 
-using namespace frame;
-using namespace frame::lamp;
 using namespace annunciator;
 
 namespace {
 
-constexpr double White = 1.0;
-constexpr double Green = 2.0;
-constexpr double Yellow = 3.0;
-constexpr double Red = 4.0;
+// Faces, by state.
+constexpr double White = 1.0, Green = 2.0, Yellow = 3.0, Red = 4.0;
 
 constinit ModuleVariables<token::MainBusVoltage, 759, token::GeneratorOnline> module_variables;
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();

@@ -1,35 +1,25 @@
 // TK OFF TRIM push-button: lit white on the ground, red while the landing gear is damaged. On
 // the ground with the gear state "vt482gea" at 0 it sends the take-off trim pair (65706, 65766)
 // on every callback; a powered click sends the pair and lights the lamp for one callback.
-#include "gauges/lamps/control_lamps.h"
-#include "gauges/lamps/lamp_module.h"
+#include "gauges/lamps/control_lamp.h"
 
-using namespace frame;
-using namespace frame::lamp;
 using namespace annunciator;
 
 namespace {
 
-// Faces.
-constexpr double Lit = 1;  // white
-constexpr double Red = 2;
+// Faces, by state (Lit white).
+constexpr double Lit = 1, Red = 2;
 
 constexpr double OnTheGround = 1.0;
-constexpr i32 GearNormal = 0;
-constexpr i32 GearDamaged = 2;
 constexpr u32 TrimEventFirst = 65706;
 constexpr u32 TrimEventSecond = 65766;
 
-constinit i32 gear_state_copy = 0;  // copy of "vt482gea"
 constinit i32 trim_click_flag = 0;  // 1 from a powered click until the next callback
-constinit ModuleVariable gear_state_record = name_bound();
 
 // Token 0 names no simulator variable.
 constinit ModuleVariables<token::OnGround, 0, token::MainBusVoltage> module_variables;
 const ModuleVariable& on_ground = module_variables.get<token::OnGround>();
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
-
-constexpr Read read[] = {read_lamptest, {&gear_state_record, &gear_state_copy, "vt482gea"}};
 
 double GAUGE_CALLBACK lamp_mil_tkofftrim_lamp_state(IconElement*) {
     const double ground = on_ground.value;
@@ -62,14 +52,10 @@ void start() { trim_click_flag = 0; }
 
 constinit LampChain chain = lamp_chain(control_lamps::TakeOffTrim, lamp_mil_tkofftrim_lamp_state);
 
-constinit MouseArea mouse_areas[] = {
-    mouse_begin(),
-    push_button({5, 6, 138, 34}, lamp_mil_tkofftrim_button_click),
-    mouse_end(),
-    mouse_list_end(),
-};
+constinit ClickAreas mouse_areas{push_button({5, 6, 138, 34}, lamp_mil_tkofftrim_button_click)};
 
-constexpr ServicePlan plan = lamp_service_plan({.module_variables = module_variables, .read = read, .start = start});
+constexpr ServicePlan plan =
+    lamp_service_plan({.module_variables = module_variables, .read = read_gear_state, .start = start});
 
 }  // namespace
 
