@@ -14,13 +14,13 @@ using namespace frame;
 using namespace frame::lamp;
 
 // The plate, then the icon over it with the callback that works out its state.
-constexpr frame::lamp::LampChain lamp_chain(const Lamp& lamp, frame::IconCallback state) {
-    return frame::lamp::LampChain{frame::StaticImage{.bitmap_id = lamp.plate_id},
-                                  frame::Icon{.bitmap_id = lamp.icon_base,
-                                              .position = lamp.icon_at,
-                                              .token = lamp.token,
-                                              .state_count = lamp.state_count(),
-                                              .callback = state}};
+constexpr LampChain lamp_chain(const Lamp& lamp, IconCallback state) {
+    return LampChain{StaticImage{.bitmap_id = lamp.plate_id},
+                     Icon{.bitmap_id = lamp.icon_base,
+                          .position = lamp.icon_at,
+                          .token = lamp.token,
+                          .state_count = lamp.state_count(),
+                          .callback = state}};
 }
 
 // What a lamp made whole from its row holds, for the family template `Module` that derives from it
@@ -41,13 +41,12 @@ using BusOnly = ModuleVariables<token::MainBusVoltage>;
 // The mouse areas of a lamp with click areas: its click areas between the begin and end records.
 template <std::size_t N>
 struct ClickAreas {
-    frame::MouseArea areas[N + 3];
+    MouseArea areas[N + 3];
 
     template <class... Areas>
-    constexpr ClickAreas(const Areas&... clicks)
-        : areas{frame::mouse_begin(), clicks..., frame::mouse_end(), frame::mouse_list_end()} {}
+    constexpr ClickAreas(const Areas&... clicks) : areas{mouse_begin(), clicks..., mouse_end(), mouse_list_end()} {}
 
-    constexpr operator frame::MouseArea*() { return areas; }
+    constexpr operator MouseArea*() { return areas; }
 };
 template <class... Areas>
 ClickAreas(const Areas&...) -> ClickAreas<sizeof...(Areas)>;
