@@ -15,9 +15,8 @@ struct FuelTankLamp : RowLamp<FuelTankLamp<Row, Variables>, Variables> {
     static constexpr const Lamp& lamp = Row.lamp;
 
     static double GAUGE_CALLBACK lamp_state(IconElement* self) {
-        const double level = self->source_variable.value;
-        const double r = level > Row.low_limit ? 1.0 : level;
-        return main_bus_gate(lamp_test_maps(r + 1.0, 3.0, 1.0), FuelTankLamp::main_bus());
+        const double state = one_above(self->source_variable.value, Row.low_limit) + 1.0;
+        return main_bus_gate(lamp_test_maps(state, 3.0, 1.0), FuelTankLamp::main_bus());
     }
 };
 

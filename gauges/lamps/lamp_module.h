@@ -23,6 +23,10 @@ constexpr LampChain lamp_chain(const Lamp& lamp, IconCallback state) {
                           .callback = state}};
 }
 
+// 1 above the limit, the value itself at or below it (a NaN included): the rule of the lamps that
+// show a level, a voltage or a switch as the simulator gives it until it passes their limit.
+constexpr double one_above(double value, double limit) { return value > limit ? 1.0 : value; }
+
 // What a lamp made whole from its row holds, for the family template `Module` that derives from it
 // and gives `lamp` (its row's lamp) and `lamp_state` (the family's rule): its module variables,
 // its chain and its plan.

@@ -11,8 +11,7 @@ struct StatusLampModule : RowLamp<StatusLampModule<Row, Variables>, Variables> {
     static constexpr const Lamp& lamp = Row.lamp;
 
     static double GAUGE_CALLBACK lamp_state(IconElement* self) {
-        const double value = self->source_variable.value;
-        double state = value > Row.lit_above ? 1.0 : value;
+        double state = one_above(self->source_variable.value, Row.lit_above);
         if constexpr (Row.test == LampTest::PassesTheLevel)
             state = lamp_test_passes_the_level(state);
         else

@@ -16,8 +16,6 @@ constinit ModuleVariables<token::Altitude, token::WarningAltitude, token::MainBu
 const ModuleVariable& warning_altitude = module_variables.get<token::WarningAltitude>();
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
 
-constexpr Published published[] = {{&altitude_warning_state, "vt482altitw"}};
-
 double GAUGE_CALLBACK lamp_mil_altitw_lamp_state(IconElement*) {
     const i32 feet = to_int32(3.28 * warning_altitude.value);
     double state = 1.0;
@@ -39,6 +37,7 @@ void one_time_block() {
 
 constinit LampChain chain = lamp_chain(warning_lamps::AltitudeWarning, lamp_mil_altitw_lamp_state);
 
+constexpr Published published[] = {{&altitude_warning_state, "vt482altitw"}};
 constexpr ServicePlan plan =
     lamp_service_plan({.module_variables = module_variables, .published = published, .start = one_time_block});
 

@@ -27,8 +27,6 @@ constinit ModuleVariables<token::FlapsPosition, token::IndicatedAirspeed, token:
 const ModuleVariable& airspeed = module_variables.get<token::IndicatedAirspeed>();
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
 
-constexpr Published published[] = {{&flaps_state, "vt482fla"}};
-
 double GAUGE_CALLBACK lamp_mil_flaps_lamp_state(IconElement* self) {
     const double position = self->source_variable.value;
     const double ias = airspeed.value;
@@ -65,6 +63,7 @@ constinit ClickAreas mouse_areas{
     mouse_child({81, 4, 63, 39, CursorIncrease, MouseFlagsClick, lamp_mil_flaps_inc_click}),
 };
 
+constexpr Published published[] = {{&flaps_state, "vt482fla"}};
 constexpr ServicePlan plan =
     lamp_service_plan({.module_variables = module_variables, .published = published, .start = start});
 

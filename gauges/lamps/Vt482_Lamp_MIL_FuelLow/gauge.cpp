@@ -8,17 +8,18 @@ using namespace annunciator;
 
 namespace {
 
+constexpr double KilogramsPerPound = 0.454;
+constexpr i32 LowFuel = 49;  // kilograms
+
 constinit i32 fuel_low_state = 0;  // "vt482_fuellow"
 
 constinit ModuleVariables<token::TotalFuelWeight, token::MainBusVoltage> module_variables;
 const ModuleVariable& fuel_weight = module_variables.get<token::TotalFuelWeight>();
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
 
-constexpr Published published[] = {{&fuel_low_state, "vt482_fuellow"}};
-
 double GAUGE_CALLBACK lamp_mil_fuellow_lamp_state(IconElement*) {
-    const i32 kilograms = to_int32(0.454 * fuel_weight.value);
-    double state = kilograms <= 49 ? 1.0 : 0.0;
+    const i32 kilograms = to_int32(KilogramsPerPound * fuel_weight.value);
+    double state = kilograms <= LowFuel ? 1.0 : 0.0;
     if (kilograms == 0) state = 2.0;
     state = main_bus_gate(state, main_bus);
     fuel_low_state = to_int32(state);
@@ -27,6 +28,7 @@ double GAUGE_CALLBACK lamp_mil_fuellow_lamp_state(IconElement*) {
 
 constinit LampChain chain = lamp_chain(warning_lamps::FuelLow, lamp_mil_fuellow_lamp_state);
 
+constexpr Published published[] = {{&fuel_low_state, "vt482_fuellow"}};
 constexpr ServicePlan plan = lamp_service_plan({.module_variables = module_variables, .published = published});
 
 }  // namespace

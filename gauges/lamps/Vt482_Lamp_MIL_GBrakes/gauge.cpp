@@ -24,8 +24,6 @@ const ModuleVariable& parking_brake = module_variables.get<token::ParkingBrakePo
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
 const ModuleVariable& true_airspeed = module_variables.get<token::TrueAirspeed>();
 
-constexpr Published published[] = {{&wheel_brake_state, "vt482gbr"}};
-
 double GAUGE_CALLBACK lamp_mil_gbrakes_lamp_state(IconElement* self) {
     double state = self->source_variable.value < BrakesApplied ? Unlit : Braking;
     if (parking_brake.value > 0) state = Unlit;
@@ -56,6 +54,7 @@ constinit LampChain chain = lamp_chain(control_lamps::WheelBrakes, lamp_mil_gbra
 constinit ClickAreas mouse_areas{
     mouse_child({10, 9, 125, 31, CursorIncrease, MouseFlagsKnob, lamp_mil_gbrakes_brake_click})};
 
+constexpr Published published[] = {{&wheel_brake_state, "vt482gbr"}};
 constexpr ServicePlan plan =
     lamp_service_plan({.module_variables = module_variables, .published = published, .read = read_gear_state});
 

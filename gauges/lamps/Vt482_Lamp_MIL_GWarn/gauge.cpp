@@ -6,16 +6,16 @@ using namespace annunciator;
 
 namespace {
 
+constexpr double LoadFactorPerG = 624;
+
 constinit i32 g_warning_state = 0;  // "vt482gw"
 
 constinit ModuleVariables<token::LoadFactor, token::MainBusVoltage> module_variables;
 const ModuleVariable& load_factor = module_variables.get<token::LoadFactor>();
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
 
-constexpr Published published[] = {{&g_warning_state, "vt482gw"}};
-
 double GAUGE_CALLBACK lamp_mil_gwarn_lamp_state(IconElement*) {
-    const i32 whole_g = to_int32(load_factor.value / 624);
+    const i32 whole_g = to_int32(load_factor.value / LoadFactorPerG);
     double state = (whole_g > 5 || whole_g < -2) ? 1.0 : 0.0;
     // Published before the test and the gate.
     g_warning_state = state == 1.0 ? 1 : 0;
@@ -25,6 +25,7 @@ double GAUGE_CALLBACK lamp_mil_gwarn_lamp_state(IconElement*) {
 
 constinit LampChain chain = lamp_chain(warning_lamps::GWarning, lamp_mil_gwarn_lamp_state);
 
+constexpr Published published[] = {{&g_warning_state, "vt482gw"}};
 constexpr ServicePlan plan = lamp_service_plan({.module_variables = module_variables, .published = published});
 
 }  // namespace

@@ -31,8 +31,6 @@ constinit ModuleVariables<token::MainBusVoltage, token::IndicatedAirspeed, 780> 
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
 const ModuleVariable& airspeed = module_variables.get<token::IndicatedAirspeed>();
 
-constexpr Published published[] = {{&gear_state, GearStateName}};
-
 double GAUGE_CALLBACK lamp_mil_gear_lamp_state(IconElement* self) {
     const double position = self->source_variable.value;
     const double ias = airspeed.value;
@@ -72,6 +70,7 @@ constinit LampChain chain = lamp_chain(control_lamps::Gear, lamp_mil_gear_lamp_s
 constinit ClickAreas mouse_areas{
     mouse_child({9, 9, 130, 28, CursorIncrease, MouseFlagsClick, lamp_mil_gear_lever_click})};
 
+constexpr Published published[] = {{&gear_state, GearStateName}};
 constexpr ServicePlan plan =
     lamp_service_plan({.module_variables = module_variables, .published = published, .start = start});
 

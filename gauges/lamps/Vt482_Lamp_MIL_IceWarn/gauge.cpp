@@ -17,8 +17,6 @@ const ModuleVariable& pitot_heat = module_variables.get<token::PitotHeatSwitch>(
 const ModuleVariable& air_temperature = module_variables.get<token::OutsideAirTemperature>();
 const ModuleVariable& de_ice = module_variables.get<token::DeIceSwitch>();
 
-constexpr Published published[] = {{&ice_warning_state, "vt482icw"}};
-
 double GAUGE_CALLBACK lamp_mil_icewarn_lamp_state(IconElement*) {
     const i32 celsius = to_int32(air_temperature.value);
     double state = celsius <= 5 ? 1.0 : 0.0;
@@ -35,6 +33,7 @@ double GAUGE_CALLBACK lamp_mil_icewarn_lamp_state(IconElement*) {
 
 constinit LampChain chain = lamp_chain(warning_lamps::IceWarning, lamp_mil_icewarn_lamp_state);
 
+constexpr Published published[] = {{&ice_warning_state, "vt482icw"}};
 constexpr ServicePlan plan = lamp_service_plan({.module_variables = module_variables, .published = published});
 
 }  // namespace

@@ -27,11 +27,6 @@ constexpr const ModuleVariable* failure_inputs[] = {
 constinit i32 recmalfunction_copy = 0;
 constinit ModuleVariable recmalfunction_record = name_bound();
 
-constexpr Read read[] = {
-    read_lamptest,
-    {&recmalfunction_record, &recmalfunction_copy, "recmalfunction"},
-};
-
 double GAUGE_CALLBACK lamp_mil_malfunction_lamp_state(IconElement*) {
     // Worked out afresh on every call: any input not exactly 0.0 (a NaN included) lights the lamp.
     i32 malfunction = 0;
@@ -44,6 +39,7 @@ double GAUGE_CALLBACK lamp_mil_malfunction_lamp_state(IconElement*) {
 
 constinit LampChain chain = lamp_chain(warning_lamps::Malfunction, lamp_mil_malfunction_lamp_state);
 
+constexpr Read read[] = {read_lamptest, {&recmalfunction_record, &recmalfunction_copy, "recmalfunction"}};
 constexpr ServicePlan plan = lamp_service_plan({.module_variables = module_variables, .read = read});
 
 }  // namespace

@@ -13,8 +13,6 @@ constinit ModuleVariables<token::OilPressure, token::MainBusVoltage> module_vari
 const ModuleVariable& oil_pressure = module_variables.get<token::OilPressure>();
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
 
-constexpr Published published[] = {{&oil_pressure_state, "vt482oilpress"}};
-
 double GAUGE_CALLBACK lamp_mil_oilpress_lamp_state(IconElement*) {
     const double q = (oil_pressure.value * 0.000479) * 0.25;  // multiplied in this order
     const i32 pressure_state = q < 0.6 ? 2 : 1;
@@ -26,6 +24,7 @@ double GAUGE_CALLBACK lamp_mil_oilpress_lamp_state(IconElement*) {
 
 constinit LampChain chain = lamp_chain(warning_lamps::OilPressure, lamp_mil_oilpress_lamp_state);
 
+constexpr Published published[] = {{&oil_pressure_state, "vt482oilpress"}};
 constexpr ServicePlan plan = lamp_service_plan({.module_variables = module_variables, .published = published});
 
 }  // namespace

@@ -6,12 +6,14 @@ using namespace annunciator;
 
 namespace {
 
+constexpr double LowPressure = 1.0;
+
 constinit ModuleVariables<token::SuctionPressure, token::MainBusVoltage> module_variables;
 const ModuleVariable& oxygen = module_variables.get<token::SuctionPressure>();
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
 
 double GAUGE_CALLBACK lamp_mil_oxyw_lamp_state(IconElement*) {
-    double state = oxygen.value < 1.0 ? 1.0 : 0.0;
+    double state = oxygen.value < LowPressure ? 1.0 : 0.0;
     state = lamp_test_passes_the_level(state);  // level 1 red, level 2 returns 2
     return main_bus_gate(state, main_bus);
 }

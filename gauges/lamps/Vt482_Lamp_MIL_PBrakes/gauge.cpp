@@ -17,8 +17,6 @@ constinit ModuleVariables<token::MainBusVoltage, token::IndicatedAirspeed, token
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
 const ModuleVariable& true_airspeed = module_variables.get<token::TrueAirspeed>();
 
-constexpr Published published[] = {{&parking_brake_state, "vt482pbr"}};
-
 double GAUGE_CALLBACK lamp_mil_pbrakes_lamp_state(IconElement* self) {
     const double position = self->source_variable.value;
     double state = position > 0 ? Set : position;
@@ -47,6 +45,7 @@ constinit LampChain chain = lamp_chain(control_lamps::ParkingBrake, lamp_mil_pbr
 
 constinit ClickAreas mouse_areas{push_button({6, 5, 137, 35}, lamp_mil_pbrakes_button_click)};
 
+constexpr Published published[] = {{&parking_brake_state, "vt482pbr"}};
 constexpr ServicePlan plan =
     lamp_service_plan({.module_variables = module_variables, .published = published, .read = read_gear_state});
 

@@ -19,8 +19,6 @@ const ModuleVariable& airspeed = module_variables.get<token::IndicatedAirspeed>(
 const ModuleVariable& flaps = module_variables.get<token::FlapsPosition>();
 const ModuleVariable& on_ground = module_variables.get<token::OnGround>();
 
-constexpr Published published[] = {{&stall_warning_state, "vtstallw"}};
-
 double GAUGE_CALLBACK lamp_mil_stallwarn_lamp_state(IconElement* self) {
     // The flaps lower the stall speed.
     flap_allowance = 0;
@@ -44,6 +42,7 @@ void one_time_block() {
 
 constinit LampChain chain = lamp_chain(warning_lamps::StallWarning, lamp_mil_stallwarn_lamp_state);
 
+constexpr Published published[] = {{&stall_warning_state, "vtstallw"}};
 constexpr ServicePlan plan =
     lamp_service_plan({.module_variables = module_variables, .published = published, .start = one_time_block});
 
