@@ -138,31 +138,4 @@ inline u32 push_button_click(const ModuleVariable& main_bus, u32 event_id) {
     return 0;
 }
 
-// ---- Over-speed damage and the wind (the gear and flaps lamps) -------------------------------
-
-inline constexpr const char* CrashSound = "sound\\Vt482_gearcrash.wav";
-inline constexpr const char* WindSound = "sound\\Vt482_Wind_Slow.wav";
-inline constexpr const char* WindSoundId = "1";
-inline constexpr double WindAbove = 40;  // knots
-
-// Counts one callback above the damage speed and tells whether it is the first of this load.
-// The count stops at the largest value, so that it never wraps round to a second "first".
-inline bool count_overspeed(i32& count) {
-    if (count < INT32_MAX) ++count;
-    return count == 1;
-}
-
-// The wind of a lowered gear or flaps: started once, looping under its id, when the lamp is lit
-// above 40 kt; stopped once when the lamp goes dark.
-inline void wind_sound(i32& playing, double state, double airspeed) {
-    if (playing == 0 && state > 0 && airspeed > WindAbove) {
-        play_sound(WindSound, WindSoundId, 1);
-        playing = 1;
-    }
-    if (playing == 1 && state == 0) {
-        stop_sound(WindSoundId);
-        playing = 0;
-    }
-}
-
 }  // namespace frame::lamp

@@ -4,6 +4,7 @@
 #pragma once
 
 #include "art/art.h"
+#include "gauges/lamps/lamp_row.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -12,7 +13,7 @@
 
 namespace lamp_art {
 
-enum class Face { Unlit, White, Green, Yellow, Orange, Red };
+using annunciator::Face;
 
 struct Look {
     art::Rgb lens;
@@ -27,7 +28,8 @@ inline Look look(Face face) {
         case Face::Yellow: return {{210, 160, 0}, {255, 215, 40}, {50, 40, 20}};
         case Face::Orange: return {{210, 96, 0}, {255, 129, 8}, {50, 24, 4}};
         case Face::Red: return {{190, 20, 20}, {255, 60, 50}, {250, 235, 230}};
-        case Face::Unlit: break;
+        case Face::Unlit:
+        case Face::None: break;
     }
     return {{52, 54, 56}, {64, 66, 68}, {112, 114, 116}};
 }
@@ -67,6 +69,21 @@ inline void draw_face(art::Canvas& c, const Picture& p) {
     else
         c.text({w / 2, h / 2}, p.caption, size, l.caption);
 }
+
+// The pictures of one lamp, all 24-bit and of the lamp's size: the plate, which is the face of
+// state 0, then state k at icon base + k.
+inline void lamp(art::Gauge& g, const annunciator::Lamp& lamp) {
+    auto picture = [&](std::uint32_t id, const annunciator::Picture& state) {
+        const Picture p{state.face, state.caption ? state.caption : lamp.caption,
+                        state.second_row ? std::string_view(state.second_row) : std::string_view()};
+        g.picture(id, lamp.width, lamp.height, art::Depth::Bits24, [p](art::Canvas& c) { draw_face(c, p); });
+    };
+    picture(lamp.plate_id, lamp.states[0]);
+    for (std::uint32_t k = 0; k < lamp.state_count(); ++k) picture(lamp.icon_base + k, lamp.states[k]);
+}
+
+// ---- Transitional: a lamp whose pictures are given here rather than by its row ----------------
+// (lamps drawn before every lamp had its row; they go once every lamp reads one)
 
 // The pictures of one lamp, all 24-bit: the plate, which is the face of state 0, and state k
 // at icon base + k.

@@ -1,8 +1,5 @@
 // ALT WARN lamp: unlit, yellow, red.
-#include "../lamp_art.h"
+#include "gauges/lamps/lamp_art.h"
+#include "gauges/lamps/warning_lamps.h"
 
-using lamp_art::Face;
-
-ART_GAUGE(Vt482_Lamp_MIL_AltitW) {
-    lamp_art::lamp(g, 0x1200, 0x100, "ALT WARN", {Face::Unlit, Face::Yellow, Face::Red});
-}
+ART_GAUGE(Vt482_Lamp_MIL_AltitW) { lamp_art::lamp(g, annunciator::warning_lamps::AltitudeWarning); }

@@ -1,6 +1,5 @@
 // DEICE SYST push-button: unlit grey, lit white.
-#include "../lamp_art.h"
+#include "gauges/lamps/lamp_art.h"
+#include "gauges/lamps/push_buttons.h"
 
-using lamp_art::Face;
-
-ART_GAUGE(Vt482_Lamp_MIL_DeIce) { lamp_art::lamp(g, 0x1200, 0x100, "DEICE SYST", {Face::Unlit, Face::White}); }
+ART_GAUGE(Vt482_Lamp_MIL_DeIce) { lamp_art::lamp(g, annunciator::push_buttons::DeIce.lamp); }

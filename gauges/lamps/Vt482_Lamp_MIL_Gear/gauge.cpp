@@ -7,142 +7,73 @@
 //
 // Unlike most lamps the gate comes before the lamp test (the test lights the lamp on a dead
 // bus), and the wind sound follows the face finally shown.
-#include <cstdint>
+#include "gauges/lamps/control_lamp.h"
+#include "gauges/lamps/overspeed.h"
 
-#include "frame/lamp.h"
-
-using namespace frame;
-using namespace frame::lamp;
+using namespace annunciator;
 
 namespace {
 
-extern Element<IconElement> icon;
-double GAUGE_CALLBACK lamp_mil_gear_lamp_state(IconElement* self);
-u32 GAUGE_CALLBACK lamp_mil_gear_lever_click(u32, u32);
-void GAUGE_CALLBACK lamp_mil_gear_service(GaugeHeader* gauge, u32 message, u32 extra);
-
-// Faces.
-constexpr double Unlit = 0;
-constexpr double DownAndLocked = 1;
-constexpr double Damaged = 2;
-constexpr double InTransit = 3;
-constexpr double TooFast = 4;
+// Faces, by state.
+constexpr double Unlit = 0, DownAndLocked = 1, Damaged = 2, InTransit = 3, TooFast = 4;
 
 // Gear positions: 0 up, 16383 down and locked. The gear shows in transit only once it has left
 // the up lock by more than a few counts.
 constexpr double TransitBegins = 10;
 constexpr double LockedDown = 16383;
 
-// Values of "vt482gea".
-constexpr i32 GearNormal = 0;
-constexpr i32 GearTooFast = 1;
-constexpr i32 GearDamaged = 2;
-
 constexpr u32 GearDamageEvent = 66079;
 
-// ---- Elements, in chain order ----
+constinit i32 gear_state = 0;  // published as "vt482gea"
+constinit Overspeed overspeed;
 
-constinit Element<StaticImageElement> plate = lamp_plate(plate, 0x1200, icon);
-constinit Element<IconElement> icon = lamp_icon(icon, {.bitmap_id = 0x100,
-                                                       .token = token::GearPosition,
-                                                       .state_count = 5,
-                                                       .callback = lamp_mil_gear_lamp_state});
-
-// ---- Module variables, in refresh order ----
-
-constinit ModuleVariable module_variables[] = {
-    variable(token::MainBusVoltage),
-    variable(token::IndicatedAirspeed),
-    variable(780),  // refreshed, never read
-};
-const ModuleVariable& main_bus = module_variables[0];
-const ModuleVariable& airspeed = module_variables[1];
-
-constinit MouseArea mouse_areas[] = {
-    mouse_begin(),
-    mouse_child({.x = 9,
-                 .y = 9,
-                 .width = 130,
-                 .height = 28,
-                 .cursor = CursorIncrease,
-                 .mouse_flags = MouseFlagsClick,
-                 .callback = lamp_mil_gear_lever_click}),
-    mouse_end(),
-    mouse_list_end(),
-};
-
-// ---- Module state ----
-
-constinit i32 gear_state = 0;       // published as "vt482gea"
-constinit i32 overspeed_count = 0;  // callbacks down and locked above the damage speed
-constinit i32 damage_latch = 0;     // 1 once the gear is damaged, for good
-constinit i32 wind_sound_on = 0;    // 1 while the wind sound plays
-constinit i32 warning_speed = 0;    // knots
-constinit i32 damage_speed = 0;     // knots
-
-constexpr Published published[] = {{&gear_state, "vt482gea"}};
-
-// ---- Callbacks ----
+constinit ModuleVariables<token::MainBusVoltage, token::IndicatedAirspeed, 780> module_variables;
+const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
+const ModuleVariable& airspeed = module_variables.get<token::IndicatedAirspeed>();
 
 double GAUGE_CALLBACK lamp_mil_gear_lamp_state(IconElement* self) {
     const double position = self->source_variable.value;
     const double ias = airspeed.value;
-    // 1. No over-speed and no damage until found below.
     gear_state = GearNormal;
-    // 2. The position: up (also a gear barely off its up lock, a position below 0 or a NaN),
-    //    in transit (also the last stretch before the down lock), down and locked (also a
-    //    position past the lock).
+    // Up also for a gear barely off its up lock, a position below 0 or a NaN; in transit also on
+    // the last stretch before the down lock; down and locked also past the lock.
     double state = Unlit;
     if (position > TransitBegins && position < LockedDown) state = InTransit;
     if (position >= LockedDown) state = DownAndLocked;
-    // 3. Down and locked: too fast damages the gear; fast shows yellow.
     bool first_overspeed = false;
     if (state == DownAndLocked) {
-        if (ias > damage_speed) {
-            first_overspeed = count_overspeed(overspeed_count);
-            damage_latch = 1;
-        }
-        if (ias > warning_speed) {
+        if (ias > overspeed.damage_speed) first_overspeed = overspeed.damaged();
+        if (ias > overspeed.warning_speed) {
             state = TooFast;
             gear_state = GearTooFast;
         }
     }
-    // 4. Damage, once latched, on every callback whatever the gear does.
-    if (damage_latch == 1) {
+    // Once latched, on every callback whatever the gear does.
+    if (overspeed.damage_latch == 1) {
         state = Damaged;
         gear_state = GearDamaged;
         send_event(GearDamageEvent, 0);
     }
-    // 5. The crash, once per load.
     if (first_overspeed) play_sound(CrashSound);
-    // 6. Main-bus gate.
     state = main_bus_gate(state, main_bus);
-    // 7. Lamp test, after the gate: level 1 yellow, level 2 red.
-    state = lamp_test_maps(state, TooFast, Damaged);
-    // 8. The wind: on while the lamp is lit above 40 kt, off when it goes dark.
-    wind_sound(wind_sound_on, state, ias);
-    // 9. Return the state.
+    state = lamp_test_maps(state, TooFast, Damaged);  // level 1 yellow, level 2 red
+    overspeed.wind(state, ias);
     return state;
 }
 
 u32 GAUGE_CALLBACK lamp_mil_gear_lever_click(u32, u32) { return push_button_click(main_bus, event::ToggleGear); }
 
-void start() {
-    overspeed_count = 0;
-    damage_latch = 0;
-    wind_sound_on = 0;
-    warning_speed = 150;
-    damage_speed = 180;
-}
+void start() { overspeed.start(150, 180); }
 
-constexpr ServicePlan service_plan =
+constinit LampChain chain = lamp_chain(control_lamps::Gear, lamp_mil_gear_lamp_state);
+
+constinit ClickAreas mouse_areas{
+    mouse_child({9, 9, 130, 28, CursorIncrease, MouseFlagsClick, lamp_mil_gear_lever_click})};
+
+constexpr Published published[] = {{&gear_state, GearStateName}};
+constexpr ServicePlan plan =
     lamp_service_plan({.module_variables = module_variables, .published = published, .start = start});
-
-void GAUGE_CALLBACK lamp_mil_gear_service(GaugeHeader* gauge, u32 message, u32) {
-    serve(service_plan, gauge, message);
-}
 
 }  // namespace
 
-constinit GaugeHeader frame::gauge_header = header("Vt482_Lamp_MIL_Gear", mouse_areas, lamp_mil_gear_service);
-constinit ElementHeader* frame::root_cell = &plate.record.header;
+GAUGE_MODULE(chain, mouse_areas, plan);

@@ -1,8 +1,5 @@
 // MAIN BUS V lamp: unlit, white, red.
-#include "../lamp_art.h"
+#include "gauges/lamps/lamp_art.h"
+#include "gauges/lamps/status_lamps.h"
 
-using lamp_art::Face;
-
-ART_GAUGE(Vt482_Lamp_MIL_MBVolt) {
-    lamp_art::lamp(g, 0x1200, 0x100, "MAIN BUS V", {Face::Unlit, Face::White, Face::Red});
-}
+ART_GAUGE(Vt482_Lamp_MIL_MBVolt) { lamp_art::lamp(g, annunciator::status_lamps::MainBusVoltage.lamp); }

@@ -1,54 +1,7 @@
 // MAIN BUS V lamp: white above 24 volts; at or below it the lamp returns the bus voltage itself.
 // It has no gate: its own value is the bus voltage.
-#include "frame/lamp.h"
+#include "gauges/lamps/status_lamp.h"
 
-using namespace frame;
-using namespace frame::lamp;
+using Lamp = annunciator::StatusLampModule<annunciator::status_lamps::MainBusVoltage, frame::ModuleVariables<382>>;
 
-namespace {
-
-extern Element<IconElement> icon;
-double GAUGE_CALLBACK lamp_mil_mbvolt_lamp_state(IconElement* self);
-void GAUGE_CALLBACK lamp_mil_mbvolt_service(GaugeHeader* gauge, u32 message, u32 extra);
-
-constexpr double VoltageLimit = 24.0;
-
-// ---- Elements, in chain order ----
-
-constinit Element<StaticImageElement> plate = lamp_plate(plate, 0x1200, icon);
-constinit Element<IconElement> icon = lamp_icon(icon, {.bitmap_id = 0x100,
-                                                       .token = token::MainBusVoltage,
-                                                       .state_count = 3,
-                                                       .callback = lamp_mil_mbvolt_lamp_state});
-
-// ---- Module variables, in refresh order ----
-
-constinit ModuleVariable module_variables[] = {
-    variable(382),  // refreshed, never read
-};
-
-constinit MouseArea mouse_areas[] = {mouse_begin(), mouse_end(), mouse_list_end()};
-
-// ---- Callbacks ----
-
-double GAUGE_CALLBACK lamp_mil_mbvolt_lamp_state(IconElement* self) {
-    // 1. White above the limit, else the voltage.
-    const double volts = self->source_variable.value;
-    double state = volts > VoltageLimit ? 1.0 : volts;
-    // 2. Lamp test: level 1 white, level 2 red.
-    state = lamp_test_passes_the_level(state);
-    // 3. No gate: a dead bus gives 0 by itself.
-    // 4. Return the state.
-    return state;
-}
-
-constexpr ServicePlan service_plan = lamp_service_plan({.module_variables = module_variables});
-
-void GAUGE_CALLBACK lamp_mil_mbvolt_service(GaugeHeader* gauge, u32 message, u32) {
-    serve(service_plan, gauge, message);
-}
-
-}  // namespace
-
-constinit GaugeHeader frame::gauge_header = header("Vt482_Lamp_MIL_MBVolt", mouse_areas, lamp_mil_mbvolt_service);
-constinit ElementHeader* frame::root_cell = &plate.record.header;
+GAUGE_MODULE(Lamp::chain, frame::no_mouse_areas, Lamp::plan);

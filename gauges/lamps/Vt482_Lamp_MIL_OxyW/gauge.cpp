@@ -1,53 +1,27 @@
 // OXY WARN lamp: red while the oxygen pressure is low.
-#include "frame/lamp.h"
+#include "gauges/lamps/lamp_module.h"
+#include "gauges/lamps/warning_lamps.h"
 
-using namespace frame;
-using namespace frame::lamp;
+using namespace annunciator;
 
 namespace {
 
-extern Element<IconElement> icon;
-double GAUGE_CALLBACK lamp_mil_oxyw_lamp_state(IconElement* self);
-void GAUGE_CALLBACK lamp_mil_oxyw_service(GaugeHeader* gauge, u32 message, u32 extra);
+constexpr double LowPressure = 1.0;
 
-// ---- Elements, in chain order ----
-
-constinit Element<StaticImageElement> plate = lamp_plate(plate, 0x100, icon);
-constinit Element<IconElement> icon = lamp_icon(icon, {.bitmap_id = 0x1100,
-                                                       .position = {1, 1},
-                                                       .token = 0,
-                                                       .state_count = 2,
-                                                       .callback = lamp_mil_oxyw_lamp_state});
-
-// ---- Module variables, in refresh order ----
-
-constinit ModuleVariable module_variables[] = {
-    variable(token::SuctionPressure),
-    variable(token::MainBusVoltage),
-};
-const ModuleVariable& oxygen = module_variables[0];
-const ModuleVariable& main_bus = module_variables[1];
-
-constinit MouseArea mouse_areas[] = {mouse_begin(), mouse_end(), mouse_list_end()};
-
-// ---- Callbacks ----
+constinit ModuleVariables<token::SuctionPressure, token::MainBusVoltage> module_variables;
+const ModuleVariable& oxygen = module_variables.get<token::SuctionPressure>();
+const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
 
 double GAUGE_CALLBACK lamp_mil_oxyw_lamp_state(IconElement*) {
-    // 1. Red when low.
-    double state = oxygen.value < 1.0 ? 1.0 : 0.0;
-    // 2. Lamp test: level 1 red, level 2 returns 2.
-    state = lamp_test_passes_the_level(state);
-    // 3. Main-bus gate; return.
+    double state = oxygen.value < LowPressure ? 1.0 : 0.0;
+    state = lamp_test_passes_the_level(state);  // level 1 red, level 2 returns 2
     return main_bus_gate(state, main_bus);
 }
 
-constexpr ServicePlan service_plan = lamp_service_plan({.module_variables = module_variables});
+constinit LampChain chain = lamp_chain(warning_lamps::OxygenWarning, lamp_mil_oxyw_lamp_state);
 
-void GAUGE_CALLBACK lamp_mil_oxyw_service(GaugeHeader* gauge, u32 message, u32) {
-    serve(service_plan, gauge, message);
-}
+constexpr ServicePlan plan = lamp_service_plan({.module_variables = module_variables});
 
 }  // namespace
 
-constinit GaugeHeader frame::gauge_header = header("Vt482_Lamp_MIL_OxyW", mouse_areas, lamp_mil_oxyw_service);
-constinit ElementHeader* frame::root_cell = &plate.record.header;
+GAUGE_MODULE(chain, no_mouse_areas, plan);

@@ -1,6 +1,5 @@
 // STRB LITE push-button: unlit grey, lit white.
-#include "../lamp_art.h"
+#include "gauges/lamps/lamp_art.h"
+#include "gauges/lamps/push_buttons.h"
 
-using lamp_art::Face;
-
-ART_GAUGE(Vt482_Lamp_MIL_StrbLite) { lamp_art::lamp(g, 0x1100, 0x100, "STRB LITE", {Face::Unlit, Face::White}); }
+ART_GAUGE(Vt482_Lamp_MIL_StrbLite) { lamp_art::lamp(g, annunciator::push_buttons::StrobeLights.lamp); }

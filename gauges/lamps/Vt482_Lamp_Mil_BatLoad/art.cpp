@@ -1,8 +1,5 @@
 // BATT LOAD lamp: unlit, white, green, yellow, red.
-#include "../lamp_art.h"
+#include "gauges/lamps/lamp_art.h"
+#include "gauges/lamps/status_lamps.h"
 
-using lamp_art::Face;
-
-ART_GAUGE(Vt482_Lamp_Mil_BatLoad) {
-    lamp_art::lamp(g, 0x1200, 0x100, "BATT LOAD", {Face::Unlit, Face::White, Face::Green, Face::Yellow, Face::Red});
-}
+ART_GAUGE(Vt482_Lamp_Mil_BatLoad) { lamp_art::lamp(g, annunciator::status_lamps::BatteryLoad); }

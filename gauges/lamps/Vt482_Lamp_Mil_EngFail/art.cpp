@@ -1,8 +1,5 @@
 // ENGINE FAIL lamp: unlit, red.
-#include "../lamp_art.h"
+#include "gauges/lamps/lamp_art.h"
+#include "gauges/lamps/warning_lamps.h"
 
-using lamp_art::Face;
-
-ART_GAUGE(Vt482_Lamp_Mil_EngFail) {
-    lamp_art::lamp(g, 0x1200, 0x100, "ENGINE FAIL", {Face::Unlit, Face::Red});
-}
+ART_GAUGE(Vt482_Lamp_Mil_EngFail) { lamp_art::lamp(g, annunciator::warning_lamps::EngineFail); }
