@@ -394,19 +394,24 @@ struct ModuleVariables {
     ModuleVariable items[count] = {variable(Tokens)...};
 
     template <u32 Token>
-    static consteval u32 index_of() {
-        u32 found = count, times = 0;
+    static consteval u32 times_carried() {
+        u32 times = 0;
         for (u32 i = 0; i < count; ++i)
-            if (tokens[i] == Token) {
-                found = i;
-                ++times;
-            }
-        if (times != 1) throw "the token must be carried exactly once to be reached by it";
-        return found;
+            if (tokens[i] == Token) ++times;
+        return times;
     }
 
     template <u32 Token>
+    static consteval u32 index_of() {
+        for (u32 i = 0; i < count; ++i)
+            if (tokens[i] == Token) return i;
+        return count;
+    }
+
+    // Module code is built without exceptions, so the check is an assertion, not a throw.
+    template <u32 Token>
     constexpr ModuleVariable& get() {
+        static_assert(times_carried<Token>() == 1, "the token must be carried exactly once to be reached by it");
         return items[index_of<Token>()];
     }
 
@@ -552,6 +557,9 @@ void stop_sound(const char* id);
 // Narrows the value to a 32-bit float and prints it with the fixed format into the element's
 // text buffer, never past TextBufferSize; a null buffer is left alone.
 void print_text(StringElement* element, const char* format, double value);
+
+// The same without the narrowing, for the one text whose value is worked and printed in 64 bits.
+void print_text_wide(StringElement* element, const char* format, double value);
 
 }  // namespace frame
 
