@@ -1,0 +1,20 @@
+// Audio selector panel: a plain near-black plate and nine push-buttons drawn like the lamp
+// push-buttons, unlit grey and lit white; RADIO SYST also red.
+#include "../../lamps/lamp_art.h"
+#include "geometry.h"
+
+using namespace Vt482_Ind_AudioPanel;
+using lamp_art::Face;
+
+ART_GAUGE(Vt482_Ind_AudioPanel) {
+    g.picture(PlateBitmap, PlateWidth, PlateHeight, art::Depth::Bits24, [](art::Canvas& c) { c.fill({14, 14, 15}); });
+    constexpr Face face_of_state[] = {Face::Unlit, Face::White, Face::Red};
+    for (int row = 0; row < RowCount; ++row) {
+        const Button& b = Buttons[row];
+        for (std::uint32_t k = 0; k < faces(static_cast<Row>(row)); ++k) {
+            const lamp_art::Picture p{face_of_state[k], b.caption};
+            g.picture(b.bitmap + k, ButtonWidth, ButtonHeight, art::Depth::Bits24,
+                      [p](art::Canvas& c) { lamp_art::draw_face(c, p); });
+        }
+    }
+}
