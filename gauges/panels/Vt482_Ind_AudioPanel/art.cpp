@@ -3,6 +3,9 @@
 #include "../../lamps/lamp_art.h"
 #include "geometry.h"
 
+#include <algorithm>
+#include <cstring>
+
 using namespace Vt482_Ind_AudioPanel;
 using lamp_art::Face;
 
@@ -12,9 +15,15 @@ ART_GAUGE(Vt482_Ind_AudioPanel) {
     for (int row = 0; row < RowCount; ++row) {
         const Button& b = Buttons[row];
         for (std::uint32_t k = 0; k < faces(static_cast<Row>(row)); ++k) {
-            const lamp_art::Picture p{face_of_state[k], b.caption};
-            g.picture(b.bitmap + k, ButtonWidth, ButtonHeight, art::Depth::Bits24,
-                      [p](art::Canvas& c) { lamp_art::draw_face(c, p); });
+            const Face face = face_of_state[k];
+            const char* caption = b.caption;
+            g.picture(b.bitmap + k, ButtonWidth, ButtonHeight, art::Depth::Bits24, [face, caption](art::Canvas& c) {
+                if (face != Face::Red) return lamp_art::draw_face(c, {face, caption});
+                // The red face carries a dark caption, as the white one does.
+                lamp_art::draw_face(c, {face, ""});
+                const double size = std::min((ButtonHeight - 6) * 0.42, (ButtonWidth - 12) / (std::strlen(caption) * 0.72));
+                c.text({ButtonWidth / 2.0, ButtonHeight / 2.0}, caption, size, {40, 20, 20});
+            });
         }
     }
 }
