@@ -765,9 +765,15 @@ TEST(AmbientDisplay, WindArrowAndShutterPassTheirValues) {
         EXPECT_EQ(p.value(Arrow), c.arrow) << c.wind << " against " << c.reference;
         EXPECT_EQ(p.value(AmbShutter), 0.5);
     }
-    Panel p(AmbInf);
-    p.update({{WindDirection, NaN}});
-    EXPECT_TRUE(std::isnan(p.value(Arrow)));
+    {
+        Panel p(AmbInf);
+        p.update({{WindDirection, NaN}});
+        EXPECT_TRUE(std::isnan(p.value(Arrow)));
+    }
+    Panel tested(AmbInf, 2);
+    tested.update({{WindDirection, 270}, {86, 90}, {AvionicsMaster, 0}});
+    EXPECT_EQ(tested.value(Arrow), 180.0) << "the lamp test leaves the arrow";
+    EXPECT_EQ(tested.value(AmbShutter), 0.0) << "and the shutter";
 }
 
 // ---- ELT MASTER lever ------------------------------------------------------------------------
