@@ -15,9 +15,9 @@ namespace {
 using u32 = std::uint32_t;
 using u64 = std::uint64_t;
 
-// A fixed-width unsigned integer wide enough for any float times 10^9 (at most 2^158).
+// A fixed-width unsigned integer wide enough for any double times 10^9 (below 2^1054).
 struct Wide {
-    static constexpr int Limbs = 6;
+    static constexpr int Limbs = 34;
     u32 limb[Limbs] = {};  // least significant first
 
     bool is_zero() const {
@@ -34,6 +34,38 @@ struct Wide {
         if (bits == 0) return;
         for (int i = Limbs - 1; i > 0; --i) limb[i] = (limb[i] << bits) | (limb[i - 1] >> (32 - bits));
         limb[0] <<= bits;
+    }
+    void multiply(u32 factor) {
+        u64 carry = 0;
+        for (u32& l : limb) {
+            const u64 part = static_cast<u64>(l) * factor + carry;
+            l = static_cast<u32>(part);
+            carry = part >> 32;
+        }
+    }
+    bool bit(int n) const { return n < Limbs * 32 && ((limb[n / 32] >> (n % 32)) & 1u) != 0; }
+    bool any_below(int n) const {
+        for (int i = 0; i < Limbs * 32 && i < n; ++i)
+            if (bit(i)) return true;
+        return false;
+    }
+    // Divides by 2^bits, rounding half to even.
+    void shift_right_rounded(int bits) {
+        const bool half = bit(bits - 1), sticky = any_below(bits - 1);
+        if (bits >= Limbs * 32) {
+            *this = Wide{};
+        } else {
+            const int words = bits / 32, rest = bits % 32;
+            for (int i = 0; i < Limbs; ++i) {
+                const u32 low = i + words < Limbs ? limb[i + words] : 0;
+                const u32 high = i + words + 1 < Limbs ? limb[i + words + 1] : 0;
+                limb[i] = rest ? (low >> rest) | (high << (32 - rest)) : low;
+            }
+        }
+        if (half && (sticky || (limb[0] & 1u))) {
+            for (u32& l : limb)
+                if (++l != 0) break;
+        }
     }
     // Divides in place, returning the remainder.
     u32 divide(u32 divisor) {
@@ -54,34 +86,22 @@ constexpr u64 power_of_ten(u32 n) {
 }
 
 // Writes the decimal digits of round_half_even(|value| * 10^precision) backwards into `end`,
-// returning the number of digits.
-int scaled_digits(float value, u32 precision, char* end) {
-    const u32 bits = __builtin_bit_cast(u32, value);
-    const u32 biased = (bits >> 23) & 0xFF;
-    const u32 fraction = bits & 0x7FFFFF;
-    const u64 mantissa = biased ? (fraction | 0x800000) : fraction;
-    const int exponent = biased ? static_cast<int>(biased) - 150 : -149;
-    const u64 scaled = mantissa * power_of_ten(precision);  // < 2^54
+// returning the number of digits (at most 318).
+int scaled_digits(double value, u32 precision, char* end) {
+    const u64 bits = __builtin_bit_cast(u64, value);
+    const u32 biased = static_cast<u32>(bits >> 52) & 0x7FF;
+    const u64 fraction = bits & ((u64{1} << 52) - 1);
+    const u64 mantissa = biased ? (fraction | (u64{1} << 52)) : fraction;
+    const int exponent = biased ? static_cast<int>(biased) - 1075 : -1074;
 
     Wide number;
-    if (exponent >= 0) {
-        number.limb[0] = static_cast<u32>(scaled);
-        number.limb[1] = static_cast<u32>(scaled >> 32);
+    number.limb[0] = static_cast<u32>(mantissa);
+    number.limb[1] = static_cast<u32>(mantissa >> 32);
+    number.multiply(static_cast<u32>(power_of_ten(precision)));
+    if (exponent >= 0)
         number.shift_left(exponent);
-    } else {
-        const int shift = -exponent;
-        u64 quotient = 0;
-        if (shift < 64) {
-            quotient = scaled >> shift;
-            const u64 rest = scaled & ((u64{1} << shift) - 1);
-            const u64 half = u64{1} << (shift - 1);
-            if (rest > half || (rest == half && (quotient & 1))) ++quotient;
-        } else if (shift == 64 && scaled > (u64{1} << 63)) {
-            quotient = 1;  // unreachable for floats, kept for completeness of the rounding
-        }
-        number.limb[0] = static_cast<u32>(quotient);
-        number.limb[1] = static_cast<u32>(quotient >> 32);
-    }
+    else
+        number.shift_right_rounded(-exponent);
 
     int count = 0;
     do {
@@ -91,7 +111,7 @@ int scaled_digits(float value, u32 precision, char* end) {
     return count;
 }
 
-// The gauges print at most two decimals; nine keeps every scaled float below 2^158.
+// The gauges print at most two decimals; nine keeps every scaled double below 2^1054.
 constexpr u32 MaxPrecision = 9;
 
 struct Conversion {
@@ -125,15 +145,15 @@ private:
     u32 length_ = 0;
 };
 
-void put_number(Writer& out, const Conversion& conversion, float value) {
-    const bool negative = (__builtin_bit_cast(u32, value) >> 31) != 0;
+void put_number(Writer& out, const Conversion& conversion, double value) {
+    const bool negative = (__builtin_bit_cast(u64, value) >> 63) != 0;
     const char sign = negative ? '-' : conversion.plus ? '+' : conversion.space ? ' ' : '\0';
 
-    char digits[64];  // the scaled digits, right-aligned
-    char body[72];    // the text without sign and padding
+    char digits[330];  // the scaled digits, right-aligned
+    char body[340];    // the text without sign and padding
     u32 length = 0;
     bool zero_pad = conversion.zero_pad && !conversion.left;
-    const bool finite = value == value && value - value == 0.0f;
+    const bool finite = value == value && value - value == 0.0;
     if (!finite) {
         const char* word = value != value ? "nan" : "inf";
         for (int i = 0; i < 3; ++i) body[length++] = word[i];
@@ -181,6 +201,10 @@ float to_float(double value) {
 double remainder_of(double x, double y) { return fmod(x, y); }
 
 std::uint32_t format_float(char* buffer, std::uint32_t size, const char* format, float value) {
+    return format_double(buffer, size, format, value);
+}
+
+std::uint32_t format_double(char* buffer, std::uint32_t size, const char* format, double value) {
     if (!buffer || size == 0) return 0;
     Writer out(buffer, size);
     bool converted = false;

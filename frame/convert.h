@@ -27,4 +27,7 @@ double remainder_of(double x, double y);
 // values that are not finite, padded with spaces. Returns the length written.
 std::uint32_t format_float(char* buffer, std::uint32_t size, const char* format, float value);
 
+// The same for a 64-bit value, printed as it is (a float prints the same through either).
+std::uint32_t format_double(char* buffer, std::uint32_t size, const char* format, double value);
+
 }  // namespace frame

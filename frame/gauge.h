@@ -557,6 +557,9 @@ void stop_sound(const char* id);
 // text buffer, never past TextBufferSize; a null buffer is left alone.
 void print_text(StringElement* element, const char* format, double value);
 
+// The same without the narrowing, for the one text whose value is worked and printed in 64 bits.
+void print_text_wide(StringElement* element, const char* format, double value);
+
 }  // namespace frame
 
 // ---- The module -----------------------------------------------------------------------------

@@ -97,4 +97,9 @@ void print_text(StringElement* element, const char* format, double value) {
     format_float(element->text_buffer, TextBufferSize, format, to_float(value));
 }
 
+void print_text_wide(StringElement* element, const char* format, double value) {
+    if (!element->text_buffer) return;
+    format_double(element->text_buffer, TextBufferSize, format, value);
+}
+
 }  // namespace frame

@@ -137,7 +137,53 @@ TEST(Printing, AgreesWithTheCLibrary) {
         ASSERT_STREQ(got, expected) << format << " bits " << bits;
     }
 }
+
+// The 64-bit printing against the same reference, over every exponent.
+TEST(Printing, SixtyFourBitValuesAgreeWithTheCLibrary) {
+    const char* formats[] = {"%.0f", "%.1f", "%6.1f", "%05.1f", "%4.2f", "%.9f", "EAT%6.1f\xB0 F"};
+    std::mt19937_64 random(20261226);
+    for (int i = 0; i < 20000; ++i) {
+        std::uint64_t bits = random();
+        double value;
+        if (i % 4 == 0)
+            value = std::ldexp(double(random() % 1000000), -int(random() % 24)) * (random() % 2 ? 1 : -1);
+        else
+            std::memcpy(&value, &bits, sizeof value);
+        const char* format = formats[i % (sizeof formats / sizeof *formats)];
+        char expected[512];
+        std::snprintf(expected, sizeof expected, format, value);
+        char got[512];
+        frame::format_double(got, sizeof got, format, value);
+        ASSERT_STREQ(got, expected) << format << " bits " << bits;
+    }
+}
 #endif
+
+TEST(Printing, SixtyFourBitValuesAsTheyAre) {
+    struct Case {
+        const char* format;
+        double value;
+        const char* text;
+    } cases[] = {
+        {"%.1f", 68.45, "68.5"},      // the double lies just above the tie; as a float, just below
+        {"%.1f", 0.25, "0.2"},        // exact ties round to even
+        {"%.0f", 9007199254740993.0, "9007199254740992"},
+        {"%.2f", 5e-324, "0.00"},
+        {"%.0f", -0.0, "-0"},
+        {"%6.1f", std::numeric_limits<double>::infinity(), "   inf"},
+        {"%6.1f", -std::numeric_limits<double>::quiet_NaN(), "  -nan"},
+    };
+    for (const Case& c : cases) {
+        char got[64];
+        frame::format_double(got, sizeof got, c.format, c.value);
+        EXPECT_STREQ(got, c.text) << c.format << " " << c.value;
+    }
+    char small[8];
+    std::memset(small, 'X', sizeof small);
+    EXPECT_EQ(frame::format_double(small, 6, "%.0f", 1e308), 5u);
+    EXPECT_STREQ(small, "10000");
+    EXPECT_EQ(small[6], 'X');
+}
 
 }  // namespace
 

@@ -1,0 +1,34 @@
+// Navigation information display: the display glass, the shutter, the steering marker and the
+// -5 to +5 steering scale.
+#include "../display_art.h"
+#include "geometry.h"
+
+using namespace Vt482_Ind_Info2;
+using display_art::Orange;
+
+namespace {
+
+// The scale: the captions at its ends, five rings each side of the centre line, and two
+// chevrons pointing at the line. The centred form differs in one pixel beside the line.
+void scale(art::Canvas& c, bool centred) {
+    const double mid = ScaleWidth / 2.0, y = ScaleHeight / 2.0;
+    c.text({10, y}, "-5", 11, Orange, art::Align::Centre);
+    c.text({ScaleWidth - 11.0, y}, "+5", 11, Orange, art::Align::Centre);
+    for (int k = 1; k <= 5; ++k)
+        for (int side : {-1, 1}) c.circle({mid + side * k * MarkerPixelsPerUnit, y}, 3, 1.3, Orange);
+    c.line({mid, 2}, {mid, ScaleHeight - 2.0}, 2, Orange);
+    c.polygon({{mid - 12, y - 6}, {mid - 5, y}, {mid - 12, y + 6}}, Orange);
+    c.polygon({{mid + 12, y - 6}, {mid + 5, y}, {mid + 12, y + 6}}, Orange);
+    if (centred) c.rect(mid + 1.5, 0.5, 1, 1, Orange);  // pixel (mid + 2, 1)
+}
+
+}  // namespace
+
+ART_GAUGE(Vt482_Ind_Info2) {
+    display_art::face_and_shutter(g, FaceBitmap, ShutterBitmap);
+    g.picture(MarkerBitmap, MarkerSize, MarkerSize, art::Depth::Bits24, [](art::Canvas& c) {
+        c.polygon({{7, 1}, {13, 13}, {1, 13}}, Orange);
+    });
+    g.picture(ScaleBitmap, ScaleWidth, ScaleHeight, art::Depth::Bits24, [](art::Canvas& c) { scale(c, false); });
+    g.picture(ScaleBitmap + 1, ScaleWidth, ScaleHeight, art::Depth::Bits24, [](art::Canvas& c) { scale(c, true); });
+}
