@@ -393,6 +393,7 @@ struct ModuleVariables {
     static constexpr u32 tokens[count] = {Tokens...};
     ModuleVariable items[count] = {variable(Tokens)...};
 
+    // The record's index, or `count` when the token is not carried exactly once.
     template <u32 Token>
     static consteval u32 index_of() {
         u32 found = count, times = 0;
@@ -401,12 +402,12 @@ struct ModuleVariables {
                 found = i;
                 ++times;
             }
-        if (times != 1) throw "the token must be carried exactly once to be reached by it";
-        return found;
+        return times == 1 ? found : count;
     }
 
     template <u32 Token>
     constexpr ModuleVariable& get() {
+        static_assert(index_of<Token>() < count, "the token must be carried exactly once to be reached by it");
         return items[index_of<Token>()];
     }
 
