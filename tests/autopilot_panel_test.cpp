@@ -69,11 +69,19 @@ struct Step {
     std::vector<std::string> after;
 };
 
-void run(Panel& panel, const std::vector<Step>& steps) {
+// Runs the steps; with `settling`, also that once the click is answered (the first update) the
+// rules move each token at most once: none toggles back.
+void run(Panel& panel, const std::vector<Step>& steps, bool settling) {
     for (const Step& s : steps) {
         SCOPED_TRACE(s.what);
         if (s.click) panel.click(s.click);
-        EXPECT_EQ(panel.updates(static_cast<int>(s.after.size())), s.after);
+        const std::vector<std::string> seen = panel.updates(static_cast<int>(s.after.size()));
+        EXPECT_EQ(seen, s.after);
+        for (size_t t = 0; settling && t < 4; ++t) {
+            int changes = 0;
+            for (size_t u = 1; u < seen.size(); ++u) changes += seen[u][t] != seen[u - 1][t];
+            EXPECT_LE(changes, 1) << "token " << t << " toggles back";
+        }
     }
 }
 
@@ -117,7 +125,8 @@ TEST(AutopilotPanel, InterlocksSettleWhenTheSimulatorAnswersBeforeTheNextRefresh
             // The auto-throttle with the master off: armed with airspeed hold on update 1,
             // disarmed by the master's rule on update 2; airspeed hold stays.
             {"auto-throttle, master off", AutoThro, {"0101|0101", "0001|0001", "0001|0001"}},
-        });
+        },
+        true);
 }
 
 // The same sequence with the simulator answering one refresh late. A click's events are still
@@ -144,7 +153,46 @@ TEST(AutopilotPanel, ResendRulesWhenTheSimulatorAnswersOneRefreshLate) {
              Master,
              {"1110|1110", "0100|0100", "0100|0100", "0000|0000", "0100|0100", "0100|0100", "0000|0000",
               "0100|0100", "0100|0100", "0000|0000"}},
-        });
+        },
+        false);
+}
+
+// The model steps the selected values as a pilot sets them on the displays' halves: 1 kt,
+// 100 ft/min and 100 ft, within bounds, answered before the next refresh.
+TEST(AutopilotPanel, DisplaysStepTheSelectedValues) {
+    struct Case {
+        const char* gauge;
+        size_t half;
+        u32 token;
+        double from, to;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"Vt482_Lamp_MIL_AP_Disp_IAS", 1, ApSelectedAirspeed, 250, 251, "251 KNTS"},
+        {"Vt482_Lamp_MIL_AP_Disp_IAS", 0, ApSelectedAirspeed, 250, 249, "249 KNTS"},
+        {"Vt482_Lamp_MIL_AP_Disp_IAS", 0, ApSelectedAirspeed, 0, 0, "000 KNTS"},
+        {"Vt482_Lamp_MIL_AP_Disp_IAS", 1, ApSelectedAirspeed, 999, 999, "999 KNTS"},
+        {"Vt482_Lamp_MIL_AP_Disp_VSpd", 0, ApSelectedVerticalSpeed, 0, -100, "-0100 VS"},
+        {"Vt482_Lamp_MIL_AP_Disp_VSpd", 1, ApSelectedVerticalSpeed, 1500, 1600, "01600 VS"},
+        {"Vt482_Lamp_MIL_AP_Disp_VSpd", 0, ApSelectedVerticalSpeed, -9900, -9900, "-9900 VS"},
+        {"Vt482_Lamp_MIL_AP_Disp_Alt", 1, ApSelectedAltitude, 9500, 9600, "09600 Ft"},
+        {"Vt482_Lamp_MIL_AP_Disp_Alt", 0, ApSelectedAltitude, 9500, 9400, "09400 Ft"},
+        {"Vt482_Lamp_MIL_AP_Disp_Alt", 0, ApSelectedAltitude, 0, 0, "00000 Ft"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.gauge) + " half " + std::to_string(c.half) + " from " + std::to_string(c.from));
+        test::GaugeHost g;
+        host::Module& m = g.load(c.gauge);
+        host::AutopilotModel model;
+        g.host.set_responder([&](host::Host&, const host::EventRecord& e) { model.take(e); });
+        g.host.start();
+        g.host.set_token(c.token, c.from);
+        g.host.click(m, c.half);
+        model.before_update(g.host);
+        g.host.update();
+        EXPECT_EQ(g.host.token(c.token), c.to);
+        EXPECT_EQ(m.result(1).text, c.text);
+    }
 }
 
 }  // namespace

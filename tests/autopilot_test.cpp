@@ -536,7 +536,7 @@ INSTANTIATE_TEST_SUITE_P(
         RuleCase{IasHold, {{AutoThrottleArmed, 0}, {ToGaActive, 1}}, {}}));
 
 // The rule runs whether the lamp-test copy was made or not, and after it.
-TEST(Rules, RunWithAndWithoutLampTest) {
+TEST(PreUpdateRule, RunsWithAndWithoutTheLampTestCopy) {
     for (bool published : {false, true}) {
         test::GaugeHost g;
         host::Module& m = g.load(ToGa);

@@ -1,8 +1,8 @@
-// Drives one module through many full updates (ServiceMessageRefresh and every element
-// callback once), for counting the instructions an update costs under callgrind. Callgrind
+// Drives one module, or several together, through many full updates (ServiceMessageRefresh and
+// every element callback once), for counting the instructions an update costs under callgrind. Callgrind
 // takes one --toggle-collect pattern a run, so the service routine and the callbacks are
 // counted in runs of their own, e.g.
-//   valgrind --tool=callgrind --toggle-collect='*_service(*' update_cost <GaugeName> 1000
+//   valgrind --tool=callgrind --toggle-collect='*_service(*' update_cost <GaugeName>... 1000
 //   valgrind --tool=callgrind --toggle-collect='*_value(*' update_cost <GaugeName> 1000
 // and once more each with 0 updates: the differences over 1000 are one update.
 #include <cstdio>
@@ -14,16 +14,23 @@
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: update_cost <GaugeName> [updates]\n");
+        std::fprintf(stderr, "usage: update_cost <GaugeName>... [updates]\n");
         return 2;
     }
-    const int updates = argc > 2 ? std::atoi(argv[2]) : 1000;
+    // The last word is the count of updates when it is a number.
+    int names_end = argc;
+    int updates = 1000;
+    if (argc > 2 && argv[argc - 1][0] >= '0' && argv[argc - 1][0] <= '9') {
+        updates = std::atoi(argv[argc - 1]);
+        names_end = argc - 1;
+    }
     host::Host h(GAUGE_MODULE_DIR, GAUGE_SOUND_MODULE);
     std::string error;
-    if (!h.load(argv[1], &error)) {
-        std::fprintf(stderr, "%s\n", error.c_str());
-        return 1;
-    }
+    for (int i = 1; i < names_end; ++i)
+        if (!h.load(argv[i], &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 1;
+        }
     h.start();
     for (int i = 0; i < updates; ++i) {
         h.set_token(753, 28.0 + (i % 3));
