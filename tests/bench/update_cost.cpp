@@ -1,10 +1,11 @@
 // Drives one module, or several together, through many full updates (ServiceMessageRefresh and
-// every element callback once), for counting the instructions an update costs under callgrind. Callgrind
-// takes one --toggle-collect pattern a run, so the service routine and the callbacks are
-// counted in runs of their own, e.g.
-//   valgrind --tool=callgrind --toggle-collect='*_service(*' update_cost <GaugeName>... 1000
-//   valgrind --tool=callgrind --toggle-collect='*_value(*' update_cost <GaugeName> 1000
-// and once more each with 0 updates: the differences over 1000 are one update.
+// every element callback once), for counting the instructions an update costs under callgrind.
+// The service routines and the callbacks are counted together by naming each kind once, e.g.
+//   valgrind --tool=callgrind --toggle-collect='*service_routine*' --toggle-collect='*_state(*'
+//            --toggle-collect='*_text(*' update_cost <GaugeName>... 1000
+// (older gauges' routines end in _service and _value), and once more with 0 updates: the
+// difference over 1000 is one update, the host's answers to the service calls included; the
+// modules' own share is the part callgrind_annotate puts in the .gau files.
 #include <cstdio>
 #include <cstdlib>
 #include <string>
