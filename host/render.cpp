@@ -52,7 +52,8 @@
 //     more is bold.
 //   - The text stands left-aligned in its box and centred in its height; the font size is the
 //     one whose ascent and descent fill the box height, made smaller when the text would be
-//     wider than the box. Everything is clipped to the box. Colour 0x00BBGGRR.
+//     wider than the box. Everything is clipped to the box. Colour 0x00BBGGRR. A box that runs
+//     past the gauge's face (the autopilot displays') counts only up to the face's edges.
 //
 // Sliders
 //   - The picture's top-left is the rest point moved by x value x x_scale and y value x
@@ -319,20 +320,22 @@ void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
             cairo_clip(cr);
             cairo_select_font_face(cr, font_family(s->font_name), CAIRO_FONT_SLANT_NORMAL,
                                    s->font_weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-            cairo_set_font_size(cr, s->box_height);
+            const double room_x = std::min<double>(s->box_width, width_ - e->position_x);
+            const double room_y = std::min<double>(s->box_height, height_ - e->position_y);
+            cairo_set_font_size(cr, room_y);
             cairo_font_extents_t fe;
             cairo_font_extents(cr, &fe);
-            double size = s->box_height * s->box_height / std::max(1.0, fe.ascent + fe.descent);
+            double size = room_y * room_y / std::max(1.0, fe.ascent + fe.descent);
             cairo_set_font_size(cr, size);
             cairo_text_extents_t te;
             cairo_text_extents(cr, text.c_str(), &te);
             const double wide = te.x_bearing + te.width;
-            if (wide > s->box_width) size *= s->box_width / wide;
+            if (wide > room_x) size *= room_x / wide;
             cairo_set_font_size(cr, size);
             cairo_font_extents(cr, &fe);
             const std::uint32_t c = s->text_colour;
             cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c >> 16 & 0xFF) / 255.0);
-            const double baseline = e->position_y + (s->box_height - (fe.ascent + fe.descent)) / 2 + fe.ascent;
+            const double baseline = e->position_y + (room_y - (fe.ascent + fe.descent)) / 2 + fe.ascent;
             cairo_move_to(cr, e->position_x, baseline);
             cairo_show_text(cr, text.c_str());
             break;

@@ -1,5 +1,6 @@
 #include "host/scenario.h"
 
+#include <algorithm>
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -442,6 +443,8 @@ ScenarioRun::ScenarioRun(Host& host, const Scenario& scenario) : host_(host), sc
 ScenarioRun::~ScenarioRun() { host_.set_responder(nullptr); }
 
 void ScenarioRun::answer(Host& host, const EventRecord& e) {
+    if (std::none_of(answers_.begin(), answers_.end(), [&](const ScenarioStep& a) { return a.event == e.event; }))
+        autopilot_.take(e);
     for (const ScenarioStep& a : answers_) {
         if (a.event != e.event) continue;
         const double now = host.token(a.token);
@@ -478,6 +481,7 @@ void ScenarioRun::take_logs() {
 }
 
 void ScenarioRun::update() {
+    autopilot_.before_update(host_);
     host_.update();
     ++updates_;
     take_logs();

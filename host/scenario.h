@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include "host/autopilot_model.h"
 #include "host/host.h"
 
 namespace host {
@@ -64,6 +65,7 @@ private:
     Host& host_;
     const Scenario& scenario_;
     std::vector<ScenarioStep> answers_;
+    AutopilotModel autopilot_;  // answers the autopilot's events no respond line answers
     std::string log_;
     size_t events_seen_ = 0, sounds_seen_ = 0;
     int updates_ = 0;

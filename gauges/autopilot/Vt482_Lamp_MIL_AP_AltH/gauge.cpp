@@ -1,0 +1,46 @@
+// ALT HOLD push-button: the icon reads its own variable (altitude hold, kept current by the
+// simulator) while the click reads the module variable of the same token, as the last refresh
+// left it. A click toggles altitude hold, sending 65706 first when it finds it on.
+#include "frame/autopilot.h"
+#include "../push_buttons.h"
+
+using namespace frame;
+using namespace frame::autopilot;
+
+namespace {
+
+constexpr u32 EventAltitudeHoldWasOn = 65706;
+
+constinit ModuleVariables<token::ApAltitudeHold, token::AvionicsMaster, token::ApMaster> module_variables;
+const ModuleVariable& altitude_hold = module_variables.get<token::ApAltitudeHold>();
+
+double GAUGE_CALLBACK lamp_mil_ap_alth_lamp_state(IconElement* self) {
+    return direct_form(self->source_variable.value);
+}
+
+u32 GAUGE_CALLBACK lamp_mil_ap_alth_button_click(u32, u32) {
+    send_if(is_on(altitude_hold), EventAltitudeHoldWasOn);
+    send_event(event::ToggleApAltitudeHold, 0);
+    return switch_click();
+}
+
+constinit LampChain chain{
+    StaticImage{.bitmap_id = Vt482_AP::FaceBitmap},
+    Icon{.bitmap_id = Vt482_AP::IconBitmap,
+         .token = token::ApAltitudeHold,
+         .state_count = Vt482_AP::state_count(Vt482_AP::AltH),
+         .callback = lamp_mil_ap_alth_lamp_state},
+};
+
+constinit MouseArea mouse_areas[] = {
+    mouse_begin(),
+    push_button(click_box(Vt482_AP::AltH.click), lamp_mil_ap_alth_button_click),
+    mouse_end(),
+    mouse_list_end(),
+};
+
+constexpr ServicePlan plan = autopilot_service_plan({.module_variables = module_variables});
+
+}  // namespace
+
+GAUGE_MODULE(chain, mouse_areas, plan);

@@ -1,0 +1,4 @@
+// BC HOLD push-button: unlit grey, lit white.
+#include "../autopilot_art.h"
+
+ART_GAUGE(Vt482_Lamp_MIL_AP_BC) { autopilot_art::push_button(g, Vt482_AP::Bc.button); }

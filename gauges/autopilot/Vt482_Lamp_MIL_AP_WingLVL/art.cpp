@@ -1,0 +1,4 @@
+// WING LVL push-button: unlit grey, lit white.
+#include "../autopilot_art.h"
+
+ART_GAUGE(Vt482_Lamp_MIL_AP_WingLVL) { autopilot_art::push_button(g, Vt482_AP::WingLvl.button); }
