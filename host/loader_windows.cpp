@@ -299,5 +299,6 @@ void* open_plain_library(const std::string& path, std::string* error) {
 }
 void* plain_library_symbol(void* library, const char* name) { return GetProcAddress(library, name); }
 void close_plain_library(void* library) { FreeLibrary(library); }
+bool plain_library_loaded(const std::string& path) { return GetModuleHandleA(system_path(path).c_str()) != nullptr; }
 
 }  // namespace host
