@@ -24,9 +24,9 @@ void face(Canvas& c) {
     c.text({pivot.x, pivot.y + 22}, "Kg X 100", 11);
     c.text({pivot.x - 20, GlassAt.y - 10}, "TOTAL Kg", 10);
     c.pivot_boss(pivot, 8);
-    // The readout's window, under its glass.
-    c.rect(GlassAt.x - 2, GlassAt.y - 2, 86, 39, Rgb{80, 82, 84});
-    c.rect(GlassAt.x, GlassAt.y, 82, 35, Rgb{16, 16, 16});
+    // The readout's window, under its glass and on to where the host's figures end.
+    c.rect(GlassAt.x - 2, GlassAt.y - 2, 126, 39, Rgb{80, 82, 84});
+    c.rect(GlassAt.x, GlassAt.y, 122, 35, Rgb{16, 16, 16});
     // The legend's window.
     c.rect(LegendAt.x - 2, LegendAt.y - 2, 68, 24, Rgb{80, 82, 84});
     c.rect(LegendAt.x, LegendAt.y, 64, 20, Rgb{16, 16, 16});
