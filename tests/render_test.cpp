@@ -188,6 +188,28 @@ TEST(NeedleDrawing, TankSelectorTurnsTheShortWay) {
     EXPECT_NEAR(rpm.dial(2).angle(9) - rpm.dial(2).angle(0), 323.7, 0.2);
 }
 
+// The g meter's face is drawn where its needle points: at every whole g the needle's direction,
+// as the host turns it, crosses a scale mark on the face (the +5 g limit mark's own table stands
+// about 10 degrees beyond, as that mark is drawn from it).
+TEST(NeedleDrawing, AccelerometerScaleLiesWhereItsNeedlePoints) {
+    test::GaugeHost g;
+    host::Module& m = g.load("Vt482_Ind_GMet");
+    GaugePainter painter(m);
+    const auto face = m.library().bitmap(0x100, true);
+    ASSERT_TRUE(face.has_value());
+    auto bright = [&](double angle, double radius) {
+        const int x = static_cast<int>(std::lround(146 + radius * std::cos(angle * M_PI / 180)));
+        const int y = static_cast<int>(std::lround(157 + radius * std::sin(angle * M_PI / 180)));
+        const std::uint8_t* px = &face->bgr[(static_cast<size_t>(y) * face->width + x) * 3];
+        return px[0] > 160 && px[1] > 160 && px[2] > 160;
+    };
+    const Dial needle = painter.dial(1);
+    for (int index = 0; index <= 15; ++index) EXPECT_TRUE(bright(needle.angle(index), 124)) << "index " << index;
+    const double mark_at = std::fmod(painter.dial(4).angle(10) + 720, 360);
+    const double needle_at = std::fmod(needle.angle(10) + 720, 360);
+    EXPECT_NEAR(mark_at - needle_at, 10, 1.5);
+}
+
 // The inclinometer ball, a disc rather than a pointer, runs along its slot below the pivot the
 // short way between its three points, and holds at the ends.
 TEST(NeedleDrawing, InclinometerBallRunsAlongItsSlot) {
