@@ -753,8 +753,8 @@ TEST(AttitudeDirectorSound, EveryFreeMatchesALoadOfItsOwn) {
     EXPECT_EQ(references(), 0) << "released again";
 
     // A refresh after the release finds the module loaded and keeps its handle, which carries no
-    // reference (and the count above has even moved the module): a release then frees nothing,
-    // and a bind does not take the stale handle for its own but loads.
+    // reference (and may be stale: the count above loads the module afresh): a bind does not take
+    // that handle for its own but loads, and its release frees just that load.
     g.host.send(adi, frame::ServiceMessageRefresh);
     EXPECT_EQ(references(), 0) << "a refresh takes no reference";
     g.host.send(adi, frame::ServiceMessageBind);
