@@ -387,6 +387,10 @@ Chain(Descriptions...) -> Chain<Descriptions...>;
 // tokens: `module_variables.get<token::Heading>()`. The order is part of the module's contract
 // with the simulator (it refreshes them in this order), so a record that is refreshed and never
 // read keeps its place.
+// Not constexpr (and never defined): a call reached in a constant evaluation fails the build
+// with its name as the message. Modules are built without exceptions, so no throw can say it.
+void the_token_must_be_carried_exactly_once_to_be_reached_by_it();
+
 template <u32... Tokens>
 struct ModuleVariables {
     static constexpr u32 count = sizeof...(Tokens);

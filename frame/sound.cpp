@@ -19,7 +19,10 @@ Fn entry(const char* name) {
 
 }  // namespace
 
-void load() { binding.handle = platform::load_library(ModuleName); }
+void load() {
+    binding.handle = platform::load_library(ModuleName);
+    binding.holds_reference = binding.handle ? 1 : 0;
+}
 
 void look_up_entries() {
     binding.play = entry<PlayFn>("GaugePlaySound");
@@ -31,10 +34,14 @@ void look_up_all_entries() {
     binding.terminate = entry<TerminateFn>("TerminateSounds");
 }
 
+// A handle found already loaded (by a refresh) is no handle of the module's own: it carries no
+// reference and may be stale by now, so it does not stand in for the load.
 void load_once() {
-    if (!binding.handle) load();
+    if (!binding.handle || !binding.holds_reference) load();
 }
 
+// The module found already loaded is the one a reference held keeps loaded, so a held
+// reference stays held; a load here takes a new one only where none is held.
 void reacquire() {
     binding.handle = platform::loaded_library(ModuleName);
     if (!binding.handle) load();
@@ -46,7 +53,7 @@ void terminate() {
 }
 
 void release() {
-    if (binding.handle) platform::free_library(binding.handle);
+    if (binding.handle && binding.holds_reference) platform::free_library(binding.handle);
     binding = Binding{};
 }
 

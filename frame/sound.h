@@ -15,6 +15,9 @@ struct Binding {
     PlayFn play;
     StopFn stop;
     TerminateFn terminate;
+    // 1 while the handle carries a reference this module's own load took: a handle found
+    // already loaded carries none, and only a reference the module took may it free.
+    int holds_reference;
 };
 
 extern Binding binding;
@@ -24,8 +27,9 @@ extern Binding binding;
 void load();
 void look_up_entries();
 void look_up_all_entries();  // with "TerminateSounds"
-// The attitude director's binding: load only while no handle is held; re-acquire the already
-// loaded module at every refresh and before release; call its terminate entry before freeing.
+// The attitude director's binding: load only while no reference of its own is held; re-acquire
+// the already loaded module at every refresh and before release; call its terminate entry
+// before freeing, and free only a reference its own load took.
 void load_once();
 void reacquire();
 void terminate();

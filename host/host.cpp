@@ -120,6 +120,27 @@ Host* Host::active() { return active_host; }
 
 void Host::set_sound_module_available(bool available) { sound_available_ = available; }
 
+int Host::sound_module_load_count() {
+    constexpr int Limit = 64;
+    std::vector<void*> taken;
+    while (plain_library_loaded(sound_module_path_) && taken.size() < Limit) {
+        void* handle = open_plain_library(sound_module_path_, nullptr);
+        close_plain_library(handle);  // the reference just taken
+        close_plain_library(handle);  // one of those held
+        taken.push_back(handle);
+    }
+    sound_log_ = nullptr;
+    void* handle = nullptr;
+    for (size_t i = 0; i < taken.size(); ++i) handle = open_plain_library(sound_module_path_, nullptr);
+    if (sound_library_) sound_library_ = handle;
+    if (handle) {
+        sound_log_ = static_cast<SoundLog*>(
+            reinterpret_cast<SoundLog* (*)()>(plain_library_symbol(handle, "GaugeSoundStandInLog"))());
+        sound_log_->count = 0;
+    }
+    return static_cast<int>(taken.size());
+}
+
 Module* Host::find(const std::string& gauge_name) const {
     for (auto& m : modules_)
         if (m->name() == gauge_name) return m.get();
@@ -392,7 +413,10 @@ void Host::send(Module& module, u32 message) {
     if (counted_message(message)) allocations::begin_counting();
     module.header_->service_routine(module.header_, message, 0);
     leave();
-    if (message == frame::ServiceMessageBind) module.bound_ = true;
+    if (message == frame::ServiceMessageBind) {
+        module.bound_ = true;
+        module.released_ = false;  // bound again, the module holds the sound module again
+    }
     if (message == frame::ServiceMessageStart) module.started_ = true;
     if (message == frame::ServiceMessageRelease) module.released_ = true;
 }

@@ -111,6 +111,12 @@ public:
     // Whether the stand-in sound module is loaded (and so found by name) when modules bind.
     // Set before loading modules; default true.
     void set_sound_module_available(bool available);
+    // How many references the system's loader holds on the stand-in sound module, the host's
+    // own included; 0 when it is not loaded. Counted by freeing it until it unloads and loading
+    // it back as often, so the stand-in comes back afresh (its log empty, perhaps at another
+    // address): only a module that looks its entries up again before it uses them (the attitude
+    // director's binding) may stay bound across a count.
+    int sound_module_load_count();
 
     // Loads <module_dir>/<gauge_name>.gau and checks it; on a fault gives null and an error
     // that names the module and the fault.

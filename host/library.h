@@ -65,5 +65,7 @@ private:
 void* open_plain_library(const std::string& path, std::string* error);
 void* plain_library_symbol(void* library, const char* name);
 void close_plain_library(void* library);
+// Whether the library at the path is loaded (found without taking a reference).
+bool plain_library_loaded(const std::string& path);
 
 }  // namespace host

@@ -127,5 +127,10 @@ void* open_plain_library(const std::string& path, std::string* error) {
 }
 void* plain_library_symbol(void* library, const char* name) { return dlsym(library, name); }
 void close_plain_library(void* library) { dlclose(library); }
+bool plain_library_loaded(const std::string& path) {
+    void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL | RTLD_NOLOAD);
+    if (handle) dlclose(handle);  // the reference RTLD_NOLOAD took
+    return handle != nullptr;
+}
 
 }  // namespace host

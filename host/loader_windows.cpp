@@ -10,6 +10,7 @@ extern "C" {
 __declspec(dllimport) void* __stdcall LoadLibraryA(const char* name);
 __declspec(dllimport) void* __stdcall GetProcAddress(void* module, const char* name);
 __declspec(dllimport) int __stdcall FreeLibrary(void* module);
+__declspec(dllimport) void* __stdcall GetModuleHandleA(const char* name);
 __declspec(dllimport) unsigned long __stdcall GetLastError();
 }
 
@@ -299,5 +300,6 @@ void* open_plain_library(const std::string& path, std::string* error) {
 }
 void* plain_library_symbol(void* library, const char* name) { return GetProcAddress(library, name); }
 void close_plain_library(void* library) { FreeLibrary(library); }
+bool plain_library_loaded(const std::string& path) { return GetModuleHandleA(system_path(path).c_str()) != nullptr; }
 
 }  // namespace host

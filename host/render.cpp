@@ -17,6 +17,9 @@
 //     black the moving picture is cut away; elsewhere the picture shows. The mask itself is not
 //     drawn (what frames a window is on the face). A mask that is pure black throughout cuts
 //     nothing away.
+//   - A sprite's second picture of the face's size is a bezel fixed on the gauge (the attitude
+//     director's): the moving picture shows only through its near-black (1, 1, 1) region, and
+//     its other non-black pixels (the bezel, the aircraft symbol) are drawn over the picture.
 //
 // Needles
 //   - The picture points right from its pivot; it is drawn with its offset point on the pivot
@@ -32,6 +35,10 @@
 //     pitch indicator's needle moves over the left half of its dial as the value rises).
 //     Two points at the same dial point are no turn apart, except the two points of a
 //     two-point table, which are then a full turn apart.
+//   - No rule of this kind fits every needle: the fuel gauge's tank selector turns 25 degrees
+//     the short way from its point 0 to its point 6, while the RPM units needle, a two-point
+//     table of the same shape, turns the long way. A needle the rule reads wrongly is named in
+//     the list of exceptions below (dial_sense) with its sense and the reason.
 //   - Beyond the table: a table whose two ends stand at the same dial point (within one and a
 //     half degrees: the compass card, the altimeter pointer, the knob caps) wraps, the value
 //     taken modulo the table's span; a two-point table whose ends stand half a turn apart
@@ -74,8 +81,8 @@
 //     the texture's sampling point, so that the picture moves the opposite way along the
 //     turned axes (a nose-up pitch, negative, brings the ladder's upper rungs down to the
 //     centre; a deviation shifts the bar across the course arrow it lies along).
-//   - A second picture of the face's size is a window fixed on the gauge; one of any other
-//     size turns and moves with the texture.
+//   - A second picture of the face's size is a bezel fixed on the gauge (see above); one of any
+//     other size is a window that turns and moves with the texture.
 //
 // Panel
 //   - Each placed gauge is drawn at its face's own size with its top-left at its place,
@@ -117,7 +124,7 @@ double positive_mod(double x, double m) {
 
 // ---- Dial ----
 
-Dial::Dial(double pivot_x, double pivot_y, std::vector<Point> points) {
+Dial::Dial(double pivot_x, double pivot_y, std::vector<Point> points, Sense sense) {
     std::stable_sort(points.begin(), points.end(), [](const Point& a, const Point& b) { return a.value < b.value; });
     if (points.empty()) return;
     std::vector<double> angles;
@@ -129,13 +136,14 @@ Dial::Dial(double pivot_x, double pivot_y, std::vector<Point> points) {
     for (size_t i = 1; i < angles.size(); ++i) clockwise.push_back(normal_angle(angles[i] - angles[i - 1]));
     if (points.size() == 2 && clockwise[0] < 1e-9) clockwise[0] = 360.0;
     const double total = std::accumulate(clockwise.begin(), clockwise.end(), 0.0);
-    counter_clockwise_ = total > 360.0 + 1e-6;
+    counter_clockwise_ = sense == Sense::ByRule && total > 360.0 + 1e-6;
 
     double angle = angles[0];
     steps_.push_back({points[0].value, angle});
     for (size_t i = 1; i < points.size(); ++i) {
         double step = clockwise[i - 1];
         if (counter_clockwise_) step = step > 0 ? step - 360.0 : 0.0;
+        if (sense == Sense::ShortWay && step > 180.0) step -= 360.0;
         angle += step;
         steps_.push_back({points[i].value, angle});
     }
@@ -218,6 +226,8 @@ cairo_surface_t* GaugePainter::picture(std::uint32_t id, Key key) const {
                     case Key::Opaque: break;
                     case Key::Black: clear = black; break;
                     case Key::Mask: clear = black; break;
+                    case Key::Bezel: clear = black || (r == 1 && g == 1 && b == 1); break;
+                    case Key::BezelWindow: clear = !(r == 1 && g == 1 && b == 1); break;
                 }
                 row[x] = clear ? 0u : (0xFF000000u | r << 16 | g << 8 | b);
             }
@@ -279,6 +289,42 @@ void GaugePainter::draw_windowed(cairo_t* cr, std::uint32_t window_id, const cai
     cairo_pattern_destroy(group);
 }
 
+namespace {
+
+// Needles the sense rule reads the wrong way, by gauge and element, and the sense they turn.
+struct SenseException {
+    const char* gauge;
+    std::size_t element;
+    Dial::Sense sense;
+};
+constexpr SenseException SenseExceptions[] = {
+    // The tank selector's pointer stands at ALL (0) and steps a few degrees anticlockwise per
+    // tank: its two points are 25 degrees apart the short way, 335 the rule's way.
+    {"Vt482_Ind_FQ_Kg", 5, Dial::Sense::ShortWay},
+};
+
+Dial::Sense dial_sense(const std::string& gauge, std::size_t element) {
+    for (const SenseException& e : SenseExceptions)
+        if (gauge == e.gauge && element == e.element) return e.sense;
+    return Dial::Sense::ByRule;
+}
+
+}  // namespace
+
+// Ends the group holding a moving picture and paints it through a face-sized bezel fixed on the
+// gauge (`gauge_at`): through its near-black window only, with the bezel drawn over it.
+void GaugePainter::draw_behind_bezel(cairo_t* cr, std::uint32_t bezel_id, const cairo_matrix_t& gauge_at) const {
+    cairo_pattern_t* group = cairo_pop_group(cr);
+    cairo_set_source(cr, group);
+    cairo_set_matrix(cr, &gauge_at);
+    if (cairo_surface_t* window = picture(bezel_id, Key::BezelWindow)) cairo_mask_surface(cr, window, 0, 0);
+    if (cairo_surface_t* bezel = picture(bezel_id, Key::Bezel)) {
+        cairo_set_source_surface(cr, bezel, 0, 0);
+        cairo_paint(cr);
+    }
+    cairo_pattern_destroy(group);
+}
+
 Dial GaugePainter::dial(std::size_t index) const {
     const auto* n = reinterpret_cast<const frame::NeedleElement*>(source_->element(index));
     std::vector<Dial::Point> points;
@@ -286,7 +332,7 @@ Dial GaugePainter::dial(std::size_t index) const {
         const frame::NonlinearityPoint& p = n->nonlinearity_table[k];
         points.push_back({static_cast<double>(p.x), static_cast<double>(p.y), p.value});
     }
-    return Dial(n->header.position_x, n->header.position_y, std::move(points));
+    return Dial(n->header.position_x, n->header.position_y, std::move(points), dial_sense(source_->name(), index));
 }
 
 void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
@@ -401,7 +447,9 @@ void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
                 cairo_translate(cr, (tw - surface_width(second)) / 2.0, (th - surface_height(second)) / 2.0);
                 cairo_get_matrix(cr, &window_at);
             }
-            if (second) {
+            if (face_window) {
+                draw_behind_bezel(cr, e->bitmap_id + 1, gauge_matrix);
+            } else if (second) {
                 draw_windowed(cr, e->bitmap_id + 1, &window_at);
             } else {
                 cairo_pop_group_to_source(cr);

@@ -25,7 +25,9 @@ public:
     struct Point {
         double x, y, value;
     };
-    Dial(double pivot_x, double pivot_y, std::vector<Point> points);
+    // ByRule: the host's sense rule (render.cpp); ShortWay: each step the shorter way round.
+    enum class Sense { ByRule, ShortWay };
+    Dial(double pivot_x, double pivot_y, std::vector<Point> points, Sense sense = Sense::ByRule);
     // The needle's angle for a value, degrees clockwise from "pointing right" (screen sense).
     double angle(double value) const;
     bool wraps() const { return period_ > 0; }
@@ -90,9 +92,12 @@ public:
     const GaugeSource& source() const { return *source_; }
 
 private:
-    enum class Key { Opaque, Black, Mask };
+    // Bezel: a face-sized second picture with its black and its window cleared; BezelWindow:
+    // only its window.
+    enum class Key { Opaque, Black, Mask, Bezel, BezelWindow };
     cairo_surface_t* picture(std::uint32_t id, Key key) const;
     void draw_windowed(cairo_t* cr, std::uint32_t window_id, const cairo_matrix_t* window_at) const;
+    void draw_behind_bezel(cairo_t* cr, std::uint32_t bezel_id, const cairo_matrix_t& gauge_at) const;
 
     std::unique_ptr<GaugeSource> source_;
     int width_ = 0, height_ = 0;

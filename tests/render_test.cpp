@@ -107,6 +107,9 @@ const NeedleOf AllNeedles[] = {
     {"Vt482_Ind_VSI", 1},      {"Vt482_Ind_Turb_EGT", 1}, {"Vt482_Ind_VoltMB", 1},   {"Vt482_Ind_NoseUD", 1},
     {"Vt482_Ind_OXY", 1},      {"Vt482_Ind_FuFl", 1},     {"Vt482_Ind_AmpsLoad", 1}, {"Vt482_Ind_Turb_RPM", 1},
     {"Vt482_Ind_Turb_RPM", 2},
+    {"Vt482_Ind_GMet", 1},     {"Vt482_Ind_GMet", 2},     {"Vt482_Ind_GMet", 3},     {"Vt482_Ind_GMet", 4},
+    {"Vt482_Ind_GMet", 5},     {"Vt482_Ind_GMet", 6},     {"Vt482_Ind_GMet", 7},     {"Vt482_Ind_AOA", 2},
+    {"Vt482_Ind_FQ_Kg", 1},
 };
 
 // How far a dial point lies off the line from the pivot through the needle's tip (and whether it
@@ -165,7 +168,62 @@ const SweepCase Sweeps[] = {
     {{"Vt482_Ind_NoseUD", 1}, 120, 93.9, "pitch beyond 90 holds at the bottom"},
     {{"Vt482_Ind_VoltMB", 1}, 40, 44.3, "volts above 30 hold at 30"},
     {{"Vt482_Ind_Turb_EGT", 1}, 550, 189.0, "exhaust gas: from the lower left up the left side"},
+    {{"Vt482_Ind_GMet", 1}, 10.5, 281.7, "g meter: from 1 g at the left over the top"},
+    {{"Vt482_Ind_GMet", 1}, 2.5, 100.6, "g meter: -2.5 g below the pivot, between -5 g and 0 g"},
+    {{"Vt482_Ind_GMet", 6}, 12, 315.7, "maximum pointer: over the top between 0 g and 10 g"},
+    {{"Vt482_Ind_AOA", 2}, 0.82, 71.3, "angle of attack: parked at the lower right"},
 };
+
+// The tank selector's pointer is a bar across its pivot, so its sense is read off its dial: it
+// turns 25 degrees the short way from ALL to its point 6, not 335 the long way; the RPM units
+// needle, a two-point table of the same shape, still turns the long way.
+TEST(NeedleDrawing, TankSelectorTurnsTheShortWay) {
+    test::GaugeHost g;
+    GaugePainter fuel(g.load("Vt482_Ind_FQ_Kg"));
+    const Dial selector = fuel.dial(5);
+    EXPECT_NEAR(selector.angle(0), 280.95, 0.1);
+    EXPECT_NEAR(selector.angle(6) - selector.angle(0), -25.0, 0.2);
+    EXPECT_NEAR(selector.angle(3) - selector.angle(0), -12.5, 0.1);
+    EXPECT_NEAR(selector.angle(7), selector.angle(6), 1e-9) << "FUS, beyond the last point, holds there";
+    GaugePainter rpm(g.load("Vt482_Ind_Turb_RPM"));
+    EXPECT_NEAR(rpm.dial(2).angle(9) - rpm.dial(2).angle(0), 323.7, 0.2);
+}
+
+// The g meter's face is drawn where its needle points: at every whole g the needle's direction,
+// as the host turns it, crosses a scale mark on the face (the +5 g limit mark's own table stands
+// about 10 degrees beyond, as that mark is drawn from it).
+TEST(NeedleDrawing, AccelerometerScaleLiesWhereItsNeedlePoints) {
+    test::GaugeHost g;
+    host::Module& m = g.load("Vt482_Ind_GMet");
+    GaugePainter painter(m);
+    const auto face = m.library().bitmap(0x100, true);
+    ASSERT_TRUE(face.has_value());
+    auto bright = [&](double angle, double radius) {
+        const int x = static_cast<int>(std::lround(146 + radius * std::cos(angle * M_PI / 180)));
+        const int y = static_cast<int>(std::lround(157 + radius * std::sin(angle * M_PI / 180)));
+        const std::uint8_t* px = &face->bgr[(static_cast<size_t>(y) * face->width + x) * 3];
+        return px[0] > 160 && px[1] > 160 && px[2] > 160;
+    };
+    const Dial needle = painter.dial(1);
+    for (int index = 0; index <= 15; ++index) EXPECT_TRUE(bright(needle.angle(index), 124)) << "index " << index;
+    const double mark_at = std::fmod(painter.dial(4).angle(10) + 720, 360);
+    const double needle_at = std::fmod(needle.angle(10) + 720, 360);
+    EXPECT_NEAR(mark_at - needle_at, 10, 1.5);
+}
+
+// The inclinometer ball, a disc rather than a pointer, runs along its slot below the pivot the
+// short way between its three points, and holds at the ends.
+TEST(NeedleDrawing, InclinometerBallRunsAlongItsSlot) {
+    test::GaugeHost g;
+    GaugePainter adi(g.load("Qwn_Tamrix_ADIv2"));
+    const Dial ball = adi.dial(6);
+    auto screen = [&](double v) { return std::fmod(ball.angle(v) + 720, 360); };
+    EXPECT_NEAR(screen(0), 91.0, 0.1);
+    EXPECT_NEAR(screen(127), 81.1, 0.1);
+    EXPECT_NEAR(screen(-127), 103.2, 0.1);
+    EXPECT_NEAR(screen(64), 86.0, 0.1);
+    EXPECT_NEAR(screen(-300), screen(-127), 1e-9);
+}
 
 TEST(NeedleDrawing, SweepsTheWayTheDialIsDrawn) {
     for (const SweepCase& c : Sweeps) {
@@ -418,6 +476,40 @@ TEST(MovingDrawing, SliderStripAndSprite) {
     EXPECT_EQ(rgb(p, 65, 10), 0xFF0000u) << "strip holds at its range's begin";
     EXPECT_EQ(rgb(p, 47, 30), 0xFFFFFFu) << "sprite moved against its x value";
     EXPECT_EQ(rgb(p, 58, 30), 0x5A5A5Au);
+}
+
+// The attitude director's second picture is face-sized: the tape shows only through the bezel's
+// near-black window, the bezel and the aircraft symbol are drawn over it, and nothing of the tape
+// shows beyond the bezel. The HSI's deviation bar, whose second picture is texture-sized and all
+// black, is cut nowhere.
+TEST(MovingDrawing, FaceSizedSecondPictureIsABezelOverTheTape) {
+    test::GaugeHost g;
+    host::Module& adi = g.load("Qwn_Tamrix_ADIv2");
+    auto source = std::make_unique<ChosenResults>(adi);
+    ChosenResults& results = *source;
+    GaugePainter painter(std::move(source));
+    constexpr size_t Tape = 1;
+    auto alpha = [](const Pixels& p, int x, int y) { return p.at(x, y) >> 24; };
+
+    Pixels p = draw_alone(painter, Tape);
+    EXPECT_EQ(alpha(p, 87, 195), 0xFFu) << "ground of the tape in the window, below the horizon";
+    EXPECT_EQ(alpha(p, 87, 115), 0u) << "the tape's black sky is see-through";
+    EXPECT_EQ(rgb(p, 107, 155), 0xF5F5F5u) << "the aircraft symbol is drawn over the tape";
+    EXPECT_EQ(rgb(p, 147, 250), 0x404244u) << "the bezel ring is drawn over the tape";
+    EXPECT_EQ(alpha(p, 30, 100), 0u) << "beyond the bezel the tape is cut, though the texture reaches there";
+    EXPECT_EQ(alpha(p, 147, 275), 0u) << "below the bezel too";
+
+    results.results_[Tape].y = -20;  // nose up: the horizon comes down through the window
+    p = draw_alone(painter, Tape);
+    EXPECT_EQ(alpha(p, 87, 195), 0u) << "sky now where the ground was";
+    EXPECT_EQ(rgb(p, 107, 155), 0xF5F5F5u) << "the symbol stays where it is";
+
+    host::Module& hsi = g.load("Vt482_Ind_HSI");
+    GaugePainter hsi_painter(std::make_unique<ChosenResults>(hsi));
+    const size_t bar = 16;
+    ASSERT_EQ(hsi.elements()[bar]->element_kind, frame::ElementKindSprite);
+    p = draw_alone(hsi_painter, bar);
+    EXPECT_EQ(alpha(p, 148, 156), 0xFFu) << "the deviation bar shows: an all-black window cuts nothing";
 }
 
 // ---- The whole panel ----

@@ -37,7 +37,9 @@ Image flatten(cairo_surface_t* surface) {
                 int r = over(static_cast<int>((p >> 16) & 0xFF), edge_backdrop.r);
                 int g = over(static_cast<int>((p >> 8) & 0xFF), edge_backdrop.g);
                 int b = over(static_cast<int>(p & 0xFF), edge_backdrop.b);
-                if (std::max({r, g, b}) < min_visible) r = g = b = min_visible;
+                const bool window = a == 255 && Rgb{static_cast<std::uint8_t>(r), static_cast<std::uint8_t>(g),
+                                                    static_cast<std::uint8_t>(b)} == colour::window;
+                if (!window && std::max({r, g, b}) < min_visible) r = g = b = min_visible;
                 out = {static_cast<std::uint8_t>(std::min(r, 255)), static_cast<std::uint8_t>(std::min(g, 255)),
                        static_cast<std::uint8_t>(std::min(b, 255))};
             }

@@ -51,6 +51,9 @@ inline constexpr Rgb hub{72, 72, 72};           // dark grey hub disc
 inline constexpr Rgb green{0, 204, 51};
 inline constexpr Rgb red{255, 0, 0};
 inline constexpr Rgb amber{255, 153, 0};
+// The near-black of a face-sized window picture: where it lies, the moving picture under the
+// window shows. Kept exactly where it is drawn fully covering a pixel.
+inline constexpr Rgb window{1, 1, 1};
 }  // namespace colour
 
 enum class Align { Left, Centre, Right };
