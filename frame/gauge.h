@@ -387,6 +387,10 @@ Chain(Descriptions...) -> Chain<Descriptions...>;
 // tokens: `module_variables.get<token::Heading>()`. The order is part of the module's contract
 // with the simulator (it refreshes them in this order), so a record that is refreshed and never
 // read keeps its place.
+// Not constexpr and never defined: reached only while compiling, where it stops the build and
+// names the fault (the modules are built without exceptions, so no throw can).
+void the_token_must_be_carried_exactly_once_to_be_reached_by_it();
+
 template <u32... Tokens>
 struct ModuleVariables {
     static constexpr u32 count = sizeof...(Tokens);
@@ -401,7 +405,7 @@ struct ModuleVariables {
                 found = i;
                 ++times;
             }
-        if (times != 1) throw "the token must be carried exactly once to be reached by it";
+        if (times != 1) the_token_must_be_carried_exactly_once_to_be_reached_by_it();
         return found;
     }
 

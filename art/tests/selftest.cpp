@@ -112,6 +112,16 @@ void flatten_rules() {
         else
             check(std::max({p.r, p.g, p.b}) >= min_visible, std::string(name) + " stays visible");
     }
+    // A window's see-through region keeps its exact colour where it is fully covered only.
+    for (std::uint32_t argb : {0xFF010101u, 0xC0010101u}) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+        cairo_surface_flush(s);
+        *reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s)) = argb;
+        cairo_surface_mark_dirty(s);
+        const Image img = flatten(s);
+        cairo_surface_destroy(s);
+        check((img.pixels[0] == colour::window) == (argb >> 24 == 0xFF), "window colour only where fully covered");
+    }
 }
 
 // With more than 256 colours only pure black may take the black palette entry.

@@ -51,6 +51,9 @@ inline constexpr Rgb hub{72, 72, 72};           // dark grey hub disc
 inline constexpr Rgb green{0, 204, 51};
 inline constexpr Rgb red{255, 0, 0};
 inline constexpr Rgb amber{255, 153, 0};
+// The see-through region of a window picture (a moving image's or sprite's second picture):
+// near-black, kept exactly where a pixel is fully covered, so draw it without anti-aliasing.
+inline constexpr Rgb window{1, 1, 1};
 }  // namespace colour
 
 enum class Align { Left, Centre, Right };
