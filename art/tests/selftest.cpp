@@ -156,7 +156,15 @@ void gauges_render() {
                   what + " size and depth");
             std::size_t black = 0;
             for (Rgb c : back.pixels) black += c == Rgb{};
-            if (p.id == 0x100 || (name == "Vt482_Ind_AmpsLoad" && p.id == 0x1200))
+            std::size_t window = 0;
+            for (Rgb c : back.pixels) window += c == colour::window;
+            if (name == "Hud_verde") {
+                // Symbology on see-through black; its windows say in the window colour where
+                // the rose, the ladder and the diamond show.
+                const bool is_window = p.id == 0x1201 || p.id == 0x2601 || p.id == 0x2801;
+                check(is_window ? window > 0 : window == 0, what + " window colour only in windows");
+                if (p.id == 0x100) check(black > back.pixels.size() / 2, what + " face is see-through");
+            } else if (p.id == 0x100 || (name == "Vt482_Ind_AmpsLoad" && p.id == 0x1200))
                 check(black == 0, what + " face is opaque");
             else
                 check(black > back.pixels.size() / 3 && black < back.pixels.size(), what + " needle on see-through");
