@@ -519,6 +519,18 @@ TEST(HudClicks, MarkerCountsClicksAcrossLaterStarts) {
     EXPECT_TRUE(d.g.host.events().empty());
 }
 
+// Clicked more often than a 32-bit count can hold, the marker stops at the largest count
+// instead of wrapping to a negative one. (The area's callback is called directly: the host's
+// own bookkeeping per click would make two thousand million clicks take minutes.)
+TEST(HudClicks, MarkerCountStopsAtTheLimit) {
+    Display d;
+    const frame::MouseCallback click = d.m.click_areas().back()->callback;
+    for (std::uint32_t i = 0; i < std::uint32_t{INT32_MAX} + 8; ++i) click(0, 0);
+    d.update();
+    EXPECT_EQ(d.at(Marker).value, double{INT32_MAX});
+    EXPECT_TRUE(d.g.host.events().empty());
+}
+
 // The first start sets the count to 0 even after clicks before it.
 TEST(HudClicks, FirstStartResetsTheMarker) {
     test::GaugeHost g;
