@@ -363,7 +363,8 @@ void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
             cairo_text_extents(cr, text.c_str(), &te);
             // The head-up display's readouts stand close together, laid out for a narrower face
             // than the stand-in's: there its digits are drawn condensed to half their width.
-            const double condense = see_through_ && std::strcmp(font_family(s->font_name), "DSEG7 Classic") == 0 ? 0.5 : 1.0;
+            const bool seven_segment = std::strcmp(font_family(s->font_name), "DSEG7 Classic") == 0;
+            const double condense = see_through_ && seven_segment ? 0.5 : 1.0;
             const double wide = (te.x_bearing + te.width) * condense;
             if (wide > s->box_width) size *= s->box_width / wide;
             cairo_set_font_size(cr, size);

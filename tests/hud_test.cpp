@@ -185,7 +185,8 @@ TEST(HudRecords, ElementChainAsListed) {
                 const auto& mi = as<frame::MovingImageElement>(h);
                 tokens = {mi.x_variable.token, mi.y_variable.token};
                 numbers = {mi.x_range_begin, mi.x_range_end, mi.y_range_begin, mi.y_range_end};
-                callbacks = {reinterpret_cast<const void*>(mi.x_callback), reinterpret_cast<const void*>(mi.y_callback)};
+                callbacks = {reinterpret_cast<const void*>(mi.x_callback),
+                             reinterpret_cast<const void*>(mi.y_callback)};
                 break;
             }
             case frame::ElementKindSprite: {

@@ -24,7 +24,7 @@ const ModuleVariable& bearing2_valid = module_variables.get<token::RelativeBeari
 const ModuleVariable& bearing1_valid = module_variables.get<token::RelativeBearing1Valid>();
 const ModuleVariable& horizontal_bar_shown = module_variables.get<852>();
 const ModuleVariable& vertical_bar_shown = module_variables.get<851>();
-const ModuleVariable& diamond_height = module_variables.get<551>();
+const ModuleVariable& diamond_y = module_variables.get<551>();
 const ModuleVariable& gps_drives_nav = module_variables.get<token::GpsDrivesNav>();
 const ModuleVariable& gps_bearing_radians = module_variables.get<836>();
 const ModuleVariable& nav_bearing_degrees = module_variables.get<854>();
@@ -61,7 +61,9 @@ double GAUGE_CALLBACK hud_verde_pitch_ladder_rotation_value(SpriteElement* self)
 }
 
 double GAUGE_CALLBACK hud_verde_vs_caret_x_value(SliderElement* self) { return self->x_variable.value; }
-double GAUGE_CALLBACK hud_verde_vs_caret_y_value(SliderElement* self) { return clamp_to(self->y_variable.value, 2000.0); }
+double GAUGE_CALLBACK hud_verde_vs_caret_y_value(SliderElement* self) {
+    return clamp_to(self->y_variable.value, 2000.0);
+}
 
 double GAUGE_CALLBACK hud_verde_bank_pointer_value(NeedleElement* self) { return self->source_variable.value; }
 
@@ -117,7 +119,9 @@ double GAUGE_CALLBACK hud_verde_lateral_dev_bar_y_value(SliderElement* self) {
 
 double GAUGE_CALLBACK hud_verde_marker_state(IconElement*) { return marker_click_count; }
 
-double GAUGE_CALLBACK hud_verde_rate_caret_x_value(SliderElement* self) { return clamp_to(self->x_variable.value, 1000.0); }
+double GAUGE_CALLBACK hud_verde_rate_caret_x_value(SliderElement* self) {
+    return clamp_to(self->x_variable.value, 1000.0);
+}
 double GAUGE_CALLBACK hud_verde_rate_caret_y_value(SliderElement* self) { return self->y_variable.value; }
 
 double GAUGE_CALLBACK hud_verde_stick_cross_x_value(SliderElement* self) { return self->x_variable.value; }
@@ -216,7 +220,7 @@ double GAUGE_CALLBACK hud_verde_dme2_distance_text(StringElement* self) { return
 
 // Metres per second in knots, shown while token 551 is at least 25.
 double GAUGE_CALLBACK hud_verde_tas_text(StringElement* self) {
-    set_hidden(self->header, diamond_height.value < DiamondCeiling);
+    set_hidden(self->header, diamond_y.value < DiamondCeiling);
     return print(self, Whole, f32(f32(self->source_variable.value) * 1.9428));
 }
 
