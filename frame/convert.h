@@ -7,11 +7,15 @@
 #pragma once
 
 #include <cstdint>
+#include <climits>
 
 namespace frame {
 
 // Truncates toward zero, saturating at the int32 limits; NaN gives 0.
 std::int32_t to_int32(double value);
+
+// One more, stopping at the int32 limit: a counter that would otherwise overflow.
+constexpr std::int32_t count_up(std::int32_t count) { return count < INT32_MAX ? count + 1 : count; }
 
 // Narrows to a 32-bit float with IEEE round-to-nearest: out of range gives an infinity of the
 // same sign, NaN stays NaN.

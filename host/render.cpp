@@ -13,13 +13,20 @@
 //     levers and shutters as their art is drawn, and also icons (a lamp's pictures cover its
 //     plate; the shutter of a display is a black picture when open) and sprite textures.
 //   - A moving image's strip is opaque inside its window (a drum is a solid strip).
-//   - The second picture of a moving image or a sprite is its window, a mask: where it is pure
-//     black the moving picture is cut away; elsewhere the picture shows. The mask itself is not
-//     drawn (what frames a window is on the face). A mask that is pure black throughout cuts
-//     nothing away.
-//   - A sprite's second picture of the face's size is a bezel fixed on the gauge (the attitude
-//     director's): the moving picture shows only through its near-black (1, 1, 1) region, and
-//     its other non-black pixels (the bezel, the aircraft symbol) are drawn over the picture.
+//   - A gauge drawn over the panel (the head-up display, named in SeeThroughGauges) is
+//     see-through wherever any of its pictures is pure black, its face and strips included: the
+//     panel paints nothing behind it, so its symbology stands over whatever lies under it.
+//
+// Second pictures (windows) of moving images and sprites
+//   - Pure black cuts the moving picture away.
+//   - A window that holds the window colour, near-black (1,1,1), is a drawn window: the moving
+//     picture shows only through its near-black pixels, and its other pixels are drawn over the
+//     moving picture (the attitude director's bezel, the head-up display's cross-hair); the
+//     near-black itself is not drawn.
+//   - A window without the window colour is a plain mask: the moving picture shows wherever the
+//     mask is not pure black, and the mask is not drawn (the altimeter's drum windows).
+//   - A window that is pure black throughout cuts nothing away (the deviation bar of the
+//     horizontal situation indicator).
 //
 // Needles
 //   - The picture points right from its pivot; it is drawn with its offset point on the pivot
@@ -59,8 +66,11 @@
 //     more is bold.
 //   - The text stands left-aligned in its box and centred in its height; the font size is the
 //     one whose ascent and descent fill the box height, made smaller when the text would be
-//     wider than the box. Everything is clipped to the box. Colour 0x00BBGGRR. A box that runs
-//     past the gauge's face (the autopilot displays') counts only up to the face's edges.
+//     wider than the box. Everything is clipped to the box (and, as every element, to the face
+//     in the panel). Colour 0x00BBGGRR. A box that runs past the gauge's face (the autopilot
+//     displays') counts only up to the face's edges.
+//   - On a see-through gauge (the head-up display, whose readouts stand close together) the
+//     seven-segment stand-in is drawn condensed to half its width.
 //
 // Sliders
 //   - The picture's top-left is the rest point moved by x value x x_scale and y value x
@@ -188,7 +198,18 @@ std::uint32_t icon_picture(double state, std::uint32_t state_count) {
 
 // ---- Pictures ----
 
-GaugePainter::GaugePainter(std::unique_ptr<GaugeSource> source) : source_(std::move(source)) {
+namespace {
+
+// Gauges drawn over the panel rather than on a plate of their own.
+bool see_through_gauge(const std::string& name) { return name == "Hud_verde"; }
+
+// The window colour of second pictures.
+bool window_colour(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r == 1 && g == 1 && b == 1; }
+
+}  // namespace
+
+GaugePainter::GaugePainter(std::unique_ptr<GaugeSource> source)
+    : source_(std::move(source)), see_through_(see_through_gauge(source_->name())) {
     if (source_->element_count() > 0) {
         if (auto face = source_->bitmap(source_->element(0)->bitmap_id)) {
             width_ = face->width;
@@ -213,27 +234,29 @@ cairo_surface_t* GaugePainter::picture(std::uint32_t id, Key key) const {
         cairo_surface_flush(surface);
         unsigned char* data = cairo_image_surface_get_data(surface);
         const int stride = cairo_image_surface_get_stride(surface);
-        bool all_black = true;
+        bool all_black = true, any_window = false;
         for (int y = 0; y < info->height; ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
             const std::uint8_t* src = info->bgr.data() + static_cast<size_t>(y) * info->width * 3;
             for (int x = 0; x < info->width; ++x) {
                 const std::uint32_t b = src[3 * x], g = src[3 * x + 1], r = src[3 * x + 2];
                 const bool black = (r | g | b) == 0;
+                const bool window = window_colour(r, g, b);
                 all_black = all_black && black;
+                any_window = any_window || window;
                 bool clear = false;
                 switch (key) {
                     case Key::Opaque: break;
                     case Key::Black: clear = black; break;
-                    case Key::Mask: clear = black; break;
-                    case Key::Bezel: clear = black || (r == 1 && g == 1 && b == 1); break;
-                    case Key::BezelWindow: clear = !(r == 1 && g == 1 && b == 1); break;
+                    case Key::Window: clear = !window; break;
+                    case Key::Overlay: clear = black || window; break;
                 }
                 row[x] = clear ? 0u : (0xFF000000u | r << 16 | g << 8 | b);
             }
         }
         cairo_surface_mark_dirty(surface);
         blank_[id] = all_black;
+        drawn_[id] = any_window;
     }
     pictures_[{id, key}] = surface;
     return surface;
@@ -274,15 +297,22 @@ const char* font_family(const char* name) {
 }  // namespace
 
 // Ends the group holding a moving picture and paints it through the window picture `window_id`
-// as a mask. The window's top-left is the user-space origin, or the origin
-// of `window_at` when given.
+// (see the rules above): through its window colour with the rest drawn over it, or through all
+// that is not black. The window's top-left is the user-space origin, or the origin of
+// `window_at` when given.
 void GaugePainter::draw_windowed(cairo_t* cr, std::uint32_t window_id, const cairo_matrix_t* window_at) const {
     cairo_pattern_t* group = cairo_pop_group(cr);
     cairo_set_source(cr, group);  // locked to where the group was drawn
-    cairo_surface_t* mask = picture(window_id, Key::Mask);
-    if (mask && !blank_[window_id]) {
+    cairo_surface_t* window = picture(window_id, Key::Black);
+    if (window && !blank_[window_id]) {
         if (window_at) cairo_set_matrix(cr, window_at);
-        cairo_mask_surface(cr, mask, 0, 0);
+        if (drawn_[window_id]) {
+            cairo_mask_surface(cr, picture(window_id, Key::Window), 0, 0);
+            cairo_set_source_surface(cr, picture(window_id, Key::Overlay), 0, 0);
+            cairo_paint(cr);
+        } else {
+            cairo_mask_surface(cr, window, 0, 0);
+        }
     } else {
         cairo_paint(cr);
     }
@@ -311,20 +341,6 @@ Dial::Sense dial_sense(const std::string& gauge, std::size_t element) {
 
 }  // namespace
 
-// Ends the group holding a moving picture and paints it through a face-sized bezel fixed on the
-// gauge (`gauge_at`): through its near-black window only, with the bezel drawn over it.
-void GaugePainter::draw_behind_bezel(cairo_t* cr, std::uint32_t bezel_id, const cairo_matrix_t& gauge_at) const {
-    cairo_pattern_t* group = cairo_pop_group(cr);
-    cairo_set_source(cr, group);
-    cairo_set_matrix(cr, &gauge_at);
-    if (cairo_surface_t* window = picture(bezel_id, Key::BezelWindow)) cairo_mask_surface(cr, window, 0, 0);
-    if (cairo_surface_t* bezel = picture(bezel_id, Key::Bezel)) {
-        cairo_set_source_surface(cr, bezel, 0, 0);
-        cairo_paint(cr);
-    }
-    cairo_pattern_destroy(group);
-}
-
 Dial GaugePainter::dial(std::size_t index) const {
     const auto* n = reinterpret_cast<const frame::NeedleElement*>(source_->element(index));
     std::vector<Dial::Point> points;
@@ -343,7 +359,7 @@ void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
     cairo_save(cr);
     switch (e->element_kind) {
         case ElementKindStaticImage:
-            if (cairo_surface_t* s = picture(e->bitmap_id, Key::Opaque)) {
+            if (cairo_surface_t* s = picture(e->bitmap_id, see_through_ ? Key::Black : Key::Opaque)) {
                 cairo_set_source_surface(cr, s, 0, 0);
                 cairo_paint(cr);
             }
@@ -375,14 +391,20 @@ void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
             cairo_set_font_size(cr, size);
             cairo_text_extents_t te;
             cairo_text_extents(cr, text.c_str(), &te);
-            const double wide = te.x_bearing + te.width;
+            // The head-up display's readouts stand close together, laid out for a narrower face
+            // than the stand-in's: there its digits are drawn condensed to half their width.
+            const bool seven_segment = std::strcmp(font_family(s->font_name), "DSEG7 Classic") == 0;
+            const double condense = see_through_ && seven_segment ? 0.5 : 1.0;
+            const double wide = (te.x_bearing + te.width) * condense;
             if (wide > room_x) size *= room_x / wide;
             cairo_set_font_size(cr, size);
             cairo_font_extents(cr, &fe);
             const std::uint32_t c = s->text_colour;
             cairo_set_source_rgb(cr, (c & 0xFF) / 255.0, (c >> 8 & 0xFF) / 255.0, (c >> 16 & 0xFF) / 255.0);
             const double baseline = e->position_y + (room_y - (fe.ascent + fe.descent)) / 2 + fe.ascent;
-            cairo_move_to(cr, e->position_x, baseline);
+            cairo_translate(cr, e->position_x, baseline);
+            cairo_scale(cr, condense, 1);
+            cairo_move_to(cr, 0, 0);
             cairo_show_text(cr, text.c_str());
             break;
         }
@@ -407,8 +429,8 @@ void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
         }
         case ElementKindMovingImage: {
             const auto* m = reinterpret_cast<const MovingImageElement*>(e);
-            cairo_surface_t* strip = picture(e->bitmap_id, Key::Opaque);
-            cairo_surface_t* window = picture(e->bitmap_id + 1, Key::Mask);
+            cairo_surface_t* strip = picture(e->bitmap_id, see_through_ ? Key::Black : Key::Opaque);
+            cairo_surface_t* window = picture(e->bitmap_id + 1, Key::Black);
             if (!strip || !window) break;
             const int ww = surface_width(window), wh = surface_height(window);
             const double dx = travel(r.value, m->x_range_begin, m->x_range_end, surface_width(strip), ww);
@@ -428,7 +450,7 @@ void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
             cairo_surface_t* texture = picture(e->bitmap_id, Key::Black);
             if (!texture) break;
             const int tw = surface_width(texture), th = surface_height(texture);
-            cairo_surface_t* second = picture(e->bitmap_id + 1, Key::Mask);
+            cairo_surface_t* second = picture(e->bitmap_id + 1, Key::Black);
             const bool face_window = second && surface_width(second) == width_ && surface_height(second) == height_;
             auto finite = [](double v) { return std::isnan(v) ? 0.0 : v; };
             cairo_matrix_t gauge_matrix;
@@ -447,9 +469,7 @@ void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
                 cairo_translate(cr, (tw - surface_width(second)) / 2.0, (th - surface_height(second)) / 2.0);
                 cairo_get_matrix(cr, &window_at);
             }
-            if (face_window) {
-                draw_behind_bezel(cr, e->bitmap_id + 1, gauge_matrix);
-            } else if (second) {
+            if (second) {
                 draw_windowed(cr, e->bitmap_id + 1, &window_at);
             } else {
                 cairo_pop_group_to_source(cr);
@@ -521,8 +541,10 @@ void PanelPainter::draw(cairo_t* cr) const {
             cairo_translate(cr, p.x, p.y);
             cairo_rectangle(cr, 0, 0, painter->width(), painter->height());
             cairo_clip(cr);
-            cairo_set_source_rgb(cr, 0, 0, 0);
-            cairo_paint(cr);
+            if (!painter->see_through()) {
+                cairo_set_source_rgb(cr, 0, 0, 0);
+                cairo_paint(cr);
+            }
             painter->draw(cr);
         } else {
             cairo_rectangle(cr, p.x + 0.5, p.y + 0.5, p.width - 1, p.height - 1);

@@ -90,19 +90,22 @@ public:
     // The dial of a needle element, for tests.
     Dial dial(std::size_t index) const;
     const GaugeSource& source() const { return *source_; }
+    // Whether the gauge is drawn over the panel, see-through wherever its pictures are black.
+    bool see_through() const { return see_through_; }
 
 private:
-    // Bezel: a face-sized second picture with its black and its window cleared; BezelWindow:
-    // only its window.
-    enum class Key { Opaque, Black, Mask, Bezel, BezelWindow };
+    // How a picture's pixels become a surface: all kept; pure black cleared; for a window, only
+    // its window colour kept, or everything but black and the window colour kept.
+    enum class Key { Opaque, Black, Window, Overlay };
     cairo_surface_t* picture(std::uint32_t id, Key key) const;
     void draw_windowed(cairo_t* cr, std::uint32_t window_id, const cairo_matrix_t* window_at) const;
-    void draw_behind_bezel(cairo_t* cr, std::uint32_t bezel_id, const cairo_matrix_t& gauge_at) const;
 
     std::unique_ptr<GaugeSource> source_;
     int width_ = 0, height_ = 0;
+    bool see_through_ = false;
     mutable std::map<std::pair<std::uint32_t, Key>, cairo_surface_t*> pictures_;
-    mutable std::map<std::uint32_t, bool> blank_;  // pictures that are pure black throughout
+    mutable std::map<std::uint32_t, bool> blank_;   // pictures that are pure black throughout
+    mutable std::map<std::uint32_t, bool> drawn_;   // pictures that hold the window colour
 };
 
 // A surface of the gauge drawn on its own.

@@ -34,6 +34,13 @@ TEST(Conversion, TruncationIsDefinedForEveryDouble) {
     for (const Case& c : cases) EXPECT_EQ(frame::to_int32(c.in), c.out) << c.in;
 }
 
+TEST(Conversion, CountingUpStopsAtTheLimit) {
+    EXPECT_EQ(frame::count_up(0), 1);
+    EXPECT_EQ(frame::count_up(-1), 0);
+    EXPECT_EQ(frame::count_up(INT32_MAX - 1), INT32_MAX);
+    EXPECT_EQ(frame::count_up(INT32_MAX), INT32_MAX);
+}
+
 TEST(Conversion, NarrowingToFloatRoundsAndSaturatesToInfinity) {
     EXPECT_EQ(frame::to_float(1e300), std::numeric_limits<float>::infinity());
     EXPECT_EQ(frame::to_float(-1e300), -std::numeric_limits<float>::infinity());

@@ -6,6 +6,7 @@
 
 #include <cairo.h>
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -510,6 +511,196 @@ TEST(MovingDrawing, FaceSizedSecondPictureIsABezelOverTheTape) {
     ASSERT_EQ(hsi.elements()[bar]->element_kind, frame::ElementKindSprite);
     p = draw_alone(hsi_painter, bar);
     EXPECT_EQ(alpha(p, 148, 156), 0xFFu) << "the deviation bar shows: an all-black window cuts nothing";
+
+// A window picture says where a moving picture shows: through its near-black (1,1,1) with its
+// other colours drawn over it, through all that is not black when it holds no near-black, and
+// everywhere when it is black throughout.
+TEST(MovingDrawing, SecondPictureRules) {
+    struct Case {
+        const char* what;
+        std::uint8_t frame_r, frame_g, frame_b;  // the window's 2-pixel border
+        std::uint8_t pane;                       // the window's inside, grey level
+        std::uint32_t inside, border;            // what shows there
+    } cases[] = {
+        {"drawn window: the strip through the pane, the border over it", 255, 0, 0, 1, 0x00FF00, 0xFF0000},
+        {"plain mask: the strip wherever the mask is not black", 200, 200, 200, 200, 0x00FF00, 0x00FF00},
+        {"black border of a drawn window cuts the strip", 0, 0, 0, 1, 0x00FF00, 0x5A5A5A},
+        {"black throughout cuts nothing", 0, 0, 0, 0, 0x00FF00, 0x00FF00},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        OwnParts parts;
+        auto gauge = own_gauge(parts);
+        OwnGauge& g = *gauge;
+        frame::MovingImageElement strip{};
+        strip.header.element_kind = frame::ElementKindMovingImage;
+        strip.header.bitmap_id = 0x1300;
+        strip.header.position_x = 40;
+        strip.header.position_y = 20;
+        g.bitmaps[0x1300] = solid(0x1300, 12, 12, 0, 255, 0);
+        host::BitmapInfo window = solid(0x1301, 12, 12, c.pane, c.pane, c.pane);
+        for (int y = 0; y < 12; ++y)
+            for (int x = 0; x < 12; ++x)
+                if (x < 2 || y < 2 || x >= 10 || y >= 10) {
+                    std::uint8_t* px = &window.bgr[(static_cast<size_t>(y) * 12 + x) * 3];
+                    px[0] = c.frame_b, px[1] = c.frame_g, px[2] = c.frame_r;
+                }
+        g.bitmaps[0x1301] = window;
+        g.elements = {&parts.face.header, &strip.header};
+        g.results.resize(2);
+        GaugePainter painter(std::move(gauge));
+        const Pixels p = draw_whole(painter);
+        EXPECT_EQ(rgb(p, 46, 26), c.inside);
+        EXPECT_EQ(rgb(p, 40, 20), c.border);
+        EXPECT_EQ(rgb(p, 53, 32), 0x5A5A5Au) << "nothing beyond the window";
+    }
+}
+
+// ---- The head-up display ----
+
+// Green pixels (the display's symbology) in a box of gauge pixels, ends included.
+int green_in(const Pixels& p, int x0, int y0, int x1, int y1) {
+    int n = 0;
+    for (int y = std::max(0, y0); y <= std::min(p.height - 1, y1); ++y)
+        for (int x = std::max(0, x0); x <= std::min(p.width - 1, x1); ++x) {
+            const std::uint32_t c = p.at(x, y);
+            const int r = c >> 16 & 0xFF, gr = c >> 8 & 0xFF, b = c & 0xFF;
+            n += (c >> 24) >= 128 && gr > 100 && r < gr / 2 && b < gr / 2;
+        }
+    return n;
+}
+
+class HeadUp {
+public:
+    HeadUp() : m(g.load("Hud_verde")) {
+        auto source = std::make_unique<ChosenResults>(m);
+        results = source.get();
+        painter = std::make_unique<GaugePainter>(std::move(source));
+    }
+    host::ElementResult& result(size_t element) { return results->results_.at(element); }
+    test::GaugeHost g;
+    host::Module& m;
+    ChosenResults* results = nullptr;
+    std::unique_ptr<GaugePainter> painter;
+};
+
+// The face's pure black is see-through: drawn over a coloured panel, the panel shows between
+// the green symbols.
+TEST(HeadUpDrawing, FaceIsSeeThroughWhereBlack) {
+    HeadUp h;
+    ASSERT_TRUE(h.painter->see_through());
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_RGB24, h.painter->width(), h.painter->height());
+    cairo_t* cr = cairo_create(s);
+    cairo_set_source_rgb(cr, 0.25, 0.5, 0.75);
+    cairo_paint(cr);
+    h.painter->draw_element(cr, 0);
+    cairo_destroy(cr);
+    const Pixels p = pixels_of(s);
+    cairo_surface_destroy(s);
+    EXPECT_EQ(rgb(p, 5, 5), 0x4080BFu) << "panel through the face";
+    EXPECT_EQ(rgb(p, 150, 300), 0x4080BFu);
+    EXPECT_GT(green_in(p, 220, 1, 277, 2), 50) << "the heading box's top";
+    EXPECT_GT(green_in(p, 409, 30, 409, 320), 250) << "the vertical-speed scale";
+}
+
+// The rose turns the heading to the top and is seen only through its 300 px disc.
+TEST(HeadUpDrawing, RoseReadsTheHeadingAtTheTop) {
+    HeadUp h;
+    const double centre_x = 239, centre_y = 174;
+    for (double heading : {0.0, 90.0, 280.0}) {
+        SCOPED_TRACE(heading);
+        h.result(1).rotation = heading;
+        const Pixels p = draw_alone(*h.painter, 1);
+        // The heading's tick stands at the top, and nothing half way to the next.
+        EXPECT_GT(green_in(p, 238, 28, 240, 40), 10);
+        const double a = (270 + 2.5) * std::acos(-1.0) / 180;
+        EXPECT_EQ(green_in(p, int(centre_x + 140 * std::cos(a)), int(centre_y + 140 * std::sin(a)),
+                           int(centre_x + 140 * std::cos(a)), int(centre_y + 140 * std::sin(a))),
+                  0);
+        EXPECT_EQ(green_in(p, 0, 0, 479, 174 - 151), 0) << "nothing outside the disc";
+    }
+}
+
+// The ladder moves with pitch (nose up negative) and rolls with bank, cut to its window: a
+// disc of about 219 px, flat at y 238.
+TEST(HeadUpDrawing, LadderMovesRollsAndStaysInItsWindow) {
+    HeadUp h;
+    const size_t ladder = 5;
+    // Level: the horizon through the centre, the 10 degree rung 30 px above, the 45 degree rung
+    // outside the disc, the 30 degree rung below cut by the flat bottom.
+    Pixels p = draw_alone(*h.painter, ladder);
+    EXPECT_GT(green_in(p, 150, 173, 330, 175), 150) << "horizon level through the centre";
+    EXPECT_GT(green_in(p, 265, 142, 305, 146), 20) << "10 degree rung";
+    EXPECT_EQ(green_in(p, 150, 30, 330, 45), 0) << "45 degree rung cut by the disc";
+    EXPECT_EQ(green_in(p, 150, 239, 330, 300), 0) << "cut off flat at 238";
+    // Nose up 45 degrees: the 45 degree rung at the centre.
+    h.result(ladder).y = -45;
+    p = draw_alone(*h.painter, ladder);
+    EXPECT_GT(green_in(p, 265, 172, 305, 176), 20);
+    // Banked 30: the horizon tilted, higher on one side than the other by tan(30) x 80 = 46 px.
+    h.result(ladder).y = 0;
+    h.result(ladder).rotation = 30;
+    p = draw_alone(*h.painter, ladder);
+    EXPECT_EQ(green_in(p, 150, 172, 170, 176), 0) << "no longer level";
+    EXPECT_GT(green_in(p, 155, 174 - 52, 163, 174 - 40) + green_in(p, 155, 174 + 40, 163, 174 + 52), 5);
+}
+
+// The diamond moves in its 81 x 101 window by its record's ranges, y running downwards, under
+// the window's cross-hair; the window's near-black is not drawn.
+TEST(HeadUpDrawing, DiamondMovesInsideItsWindow) {
+    HeadUp h;
+    const size_t diamond = 9;
+    const struct {
+        double x, y;
+        int left, top;  // the diamond's picture, gauge pixels
+    } cases[] = {{-14.84, 23.76, 0, 39}, {14.84, -14.92, 70, 129}, {-100, -100, 0, 129}, {0, 0, 35, 94}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.x << "," << c.y);
+        h.result(diamond).value = c.x;
+        h.result(diamond).y = c.y;
+        const Pixels p = draw_alone(*h.painter, diamond);
+        const int all = green_in(p, 0, 0, 479, 329);
+        const int cross_hair = green_in(p, 0, 99, 80, 99) + green_in(p, 40, 39, 40, 139);
+        EXPECT_GE(cross_hair, 150) << "the cross-hair is drawn over";
+        EXPECT_GT(green_in(p, c.left, c.top, c.left + 10, c.top + 10), 8) << "the diamond";
+        EXPECT_EQ(green_in(p, 81, 0, 479, 329) + green_in(p, 0, 0, 80, 38) + green_in(p, 0, 140, 80, 329), 0);
+        EXPECT_GT(all, cross_hair);
+        EXPECT_EQ(p.at(20, 60) >> 24, 0u) << "the window's near-black is not drawn";
+    }
+}
+
+// The readouts: green, left-aligned in their box.
+TEST(HeadUpDrawing, ReadoutsGreenAndLeftAligned) {
+    HeadUp h;
+    const size_t altitude = 4;
+    h.result(altitude).text = "00850";
+    const Pixels p = draw_alone(*h.painter, altitude);
+    EXPECT_GT(green_in(p, 425, 164, 479, 191), 100);
+    EXPECT_EQ(green_in(p, 0, 0, 424, 329) + green_in(p, 425, 0, 479, 163) + green_in(p, 425, 192, 479, 329), 0);
+    int leftmost = 480;
+    for (int y = 164; y < 192; ++y)
+        for (int x = 425; x < 480; ++x)
+            if (green_in(p, x, y, x, y)) leftmost = std::min(leftmost, x);
+    EXPECT_LE(leftmost, 429) << "left-aligned";
+}
+
+// Pointers whose values are raw differences of bearings turn to where the bearing lies.
+TEST(HeadUpDrawing, PointersStandAtTheirBearings) {
+    HeadUp h;
+    const struct {
+        size_t element;
+        double value;
+        double angle;  // screen degrees clockwise from pointing right
+    } cases[] = {
+        {8, 0, 270},     {8, 30, 300},    {8, -30, 240},  // bank pointer
+        {16, 25, 295},   {16, -340, 290}, {16, -45, 225}, {16, 180, 90},  // heading bug
+        {13, -50, 220},  {14, 35, 305},   {15, 27.3, 297.3},
+        {12, -135, 135}, {12, -180, 90},  {12, 90, 0},  // wind arrow: where the wind blows to
+    };
+    for (const auto& c : cases) {
+        const double a = std::fmod(h.painter->dial(c.element).angle(c.value) + 720, 360.0);
+        EXPECT_NEAR(a, c.angle, 0.01) << "element " << c.element << " value " << c.value;
+    }
 }
 
 // ---- The whole panel ----
@@ -541,6 +732,15 @@ TEST(PanelDrawing, LayoutSizeAndEveryGaugeInItsPlace) {
             for (int y = 0; y < alone.height; ++y)
                 for (int x = 0; x < alone.width; ++x) {
                     const std::uint32_t a = rgb(alone, x, y), b = rgb(p, place.x + x, place.y + y);
+                    // A see-through gauge shows the panel where it draws nothing, and its soft
+                    // edges blend with the panel rather than with black.
+                    if (painter->see_through()) {
+                        if (a == 0) {
+                            differ += b == 0;
+                            continue;
+                        }
+                        if (std::max({a >> 16 & 0xFF, a >> 8 & 0xFF, a & 0xFF}) < 200) continue;
+                    }
                     int most = 0;
                     for (int shift : {0, 8, 16})
                         most = std::max(most, std::abs(int(a >> shift & 0xFF) - int(b >> shift & 0xFF)));

@@ -29,7 +29,8 @@ inline constexpr Rgb edge_backdrop = colour::face;
 inline constexpr int min_visible = 16;
 
 // Turns a cairo ARGB32 surface into RGB: pixels under half covered become pure black (see-through),
-// the others are blended over edge_backdrop and kept clear of black.
+// the others are blended over edge_backdrop and kept clear of black; a fully covered pixel of
+// the window colour stays exactly that.
 Image flatten(cairo_surface_t* surface);
 
 // Draws one picture.

@@ -30,7 +30,9 @@ Image flatten(cairo_surface_t* surface) {
             const std::uint32_t p = row[x];  // premultiplied 0xAARRGGBB
             const int a = static_cast<int>(p >> 24);
             Rgb out = black;
-            if (a >= 128) {
+            if (a == 255 && (p & 0xFFFFFF) == 0x010101) {
+                out = colour::window;
+            } else if (a >= 128) {
                 auto over = [a](int premultiplied, int backdrop) {
                     return premultiplied + ((255 - a) * backdrop + 127) / 255;
                 };

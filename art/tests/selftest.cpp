@@ -112,6 +112,16 @@ void flatten_rules() {
         else
             check(std::max({p.r, p.g, p.b}) >= min_visible, std::string(name) + " stays visible");
     }
+    // A window's see-through region keeps its exact colour where it is fully covered only.
+    for (std::uint32_t argb : {0xFF010101u, 0xC0010101u}) {
+        cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+        cairo_surface_flush(s);
+        *reinterpret_cast<std::uint32_t*>(cairo_image_surface_get_data(s)) = argb;
+        cairo_surface_mark_dirty(s);
+        const Image img = flatten(s);
+        cairo_surface_destroy(s);
+        check((img.pixels[0] == colour::window) == (argb >> 24 == 0xFF), "window colour only where fully covered");
+    }
 }
 
 // With more than 256 colours only pure black may take the black palette entry.
@@ -146,7 +156,15 @@ void gauges_render() {
                   what + " size and depth");
             std::size_t black = 0;
             for (Rgb c : back.pixels) black += c == Rgb{};
-            if (p.id == 0x100 || (name == "Vt482_Ind_AmpsLoad" && p.id == 0x1200))
+            std::size_t window = 0;
+            for (Rgb c : back.pixels) window += c == colour::window;
+            if (name == "Hud_verde") {
+                // Symbology on see-through black; its windows say in the window colour where
+                // the rose, the ladder and the diamond show.
+                const bool is_window = p.id == 0x1201 || p.id == 0x2601 || p.id == 0x2801;
+                check(is_window ? window > 0 : window == 0, what + " window colour only in windows");
+                if (p.id == 0x100) check(black > back.pixels.size() / 2, what + " face is see-through");
+            } else if (p.id == 0x100 || (name == "Vt482_Ind_AmpsLoad" && p.id == 0x1200))
                 check(black == 0, what + " face is opaque");
             else
                 check(black > back.pixels.size() / 3 && black < back.pixels.size(), what + " needle on see-through");

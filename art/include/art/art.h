@@ -51,8 +51,8 @@ inline constexpr Rgb hub{72, 72, 72};           // dark grey hub disc
 inline constexpr Rgb green{0, 204, 51};
 inline constexpr Rgb red{255, 0, 0};
 inline constexpr Rgb amber{255, 153, 0};
-// The near-black of a face-sized window picture: where it lies, the moving picture under the
-// window shows. Kept exactly where it is drawn fully covering a pixel.
+// The see-through region of a window picture (a moving image's or sprite's second picture):
+// near-black, kept exactly where a pixel is fully covered, so draw it without anti-aliasing.
 inline constexpr Rgb window{1, 1, 1};
 }  // namespace colour
 
