@@ -511,6 +511,7 @@ TEST(MovingDrawing, FaceSizedSecondPictureIsABezelOverTheTape) {
     ASSERT_EQ(hsi.elements()[bar]->element_kind, frame::ElementKindSprite);
     p = draw_alone(hsi_painter, bar);
     EXPECT_EQ(alpha(p, 148, 156), 0xFFu) << "the deviation bar shows: an all-black window cuts nothing";
+}
 
 // A window picture says where a moving picture shows: through its near-black (1,1,1) with its
 // other colours drawn over it, through all that is not black when it holds no near-black, and
