@@ -138,34 +138,9 @@ double print(StringElement* self, const char* format, double v) {
     return v;
 }
 
-// The rounding error of the product a x b, exactly: a x b == (a * b) + error (Dekker's
-// product; no fused multiply-add is at hand in the module).
-double product_error(double a, double b, double product) {
-    constexpr double split = 134217729.0;  // 2^27 + 1
-    const double ca = split * a, a_high = ca - (ca - a), a_low = a - a_high;
-    const double cb = split * b, b_high = cb - (cb - b), b_low = b - b_high;
-    return ((a_high * b_high - product) + a_high * b_low + a_low * b_high) + a_low * b_low;
-}
-
-// v rounded to `decimals` places as printing the 64-bit value rounds it: half to even on its
-// exact binary value (12.35, stored a little below, gives 12.3). The frame prints through a
-// 32-bit float, which would see 12.35 a little above; handed the rounded value it prints the
-// same digits as the 64-bit value, for every value a float holds to that many places.
-double rounded_as_printed(double v, int decimals) {
-    constexpr double whole = 4503599627370496.0;  // 2^52: from here on every double is whole
-    const double scale = decimals == 0 ? 1.0 : decimals == 1 ? 10.0 : 100.0;
-    const double x = v * scale;
-    if (!(x > -whole && x < whole)) return v;  // NaN, infinite, or whole already
-    const double error = product_error(v, scale, x);
-    double n = x >= 0 ? (x + whole) - whole : (x - whole) + whole;  // nearest, ties to even
-    if (x - n == 0.5 && error > 0) n += 1;    // a tie of the rounded product, truly above it
-    if (x - n == -0.5 && error < 0) n -= 1;   // truly below it
-    return n / scale;
-}
-
-// Prints a value computed in 64 bits with the digits of its 64-bit value; returns the value.
-double print_wide(StringElement* self, const char* format, int decimals, double v) {
-    print_text(self, format, rounded_as_printed(v, decimals));
+// Prints a value computed in 64 bits as it stands, not narrowed to 32 bits; returns the value.
+double print_wide(StringElement* self, const char* format, double v) {
+    print_text_wide(self, format, v);
     return v;
 }
 
@@ -181,14 +156,14 @@ double GAUGE_CALLBACK hud_verde_altitude_text(StringElement* self) {
 
 // Token 156 in percent of 16340.
 double GAUGE_CALLBACK hud_verde_percent_text(StringElement* self) {
-    return print_wide(self, Whole, 0, f32(self->source_variable.value) / 16340.0 * 100.0);
+    return print_wide(self, Whole, f32(self->source_variable.value) / 16340.0 * 100.0);
 }
 
 // Metres to feet less 4; hidden above 2500 feet.
 double GAUGE_CALLBACK hud_verde_radar_alt_text(StringElement* self) {
     const double t = f32(f32(self->source_variable.value) * 3.281) - 4.0;
     set_hidden(self->header, t > 2500.0);
-    return print_wide(self, Whole, 0, t);
+    return print_wide(self, Whole, t);
 }
 
 double GAUGE_CALLBACK hud_verde_wind_speed_text(StringElement* self) {
@@ -227,7 +202,7 @@ double GAUGE_CALLBACK hud_verde_tas_text(StringElement* self) {
 // Metres in kilometres, shown while the GPS drives the navigation.
 double GAUGE_CALLBACK hud_verde_waypoint_distance_text(StringElement* self) {
     set_hidden(self->header, gps_drives_nav.value != 1.0);
-    return print_wide(self, Tenths, 1, f32(self->source_variable.value) / 1000.0);
+    return print_wide(self, Tenths, f32(self->source_variable.value) / 1000.0);
 }
 
 double GAUGE_CALLBACK hud_verde_oat_text(StringElement* self) {
