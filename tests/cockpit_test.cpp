@@ -257,6 +257,15 @@ TEST_F(Cockpit, MessagesNameTheFileLineAndReason) {
         EXPECT_NE(r.err.find(c.says), std::string::npos) << r.err;
         EXPECT_LT(r.err.size(), 300u) << "a long value is cut";
     }
+    // A face larger than the box the layout leaves for it is told, with both sizes.
+    spit(dir_ / "tight.layout", "panel 700 400\ngauge Vt482_Ind_VSI 0 0 100 100\n");
+    Result tight = run({"--layout", (dir_ / "tight.layout").string(), "--scenario", (dir_ / "bom.scenario").string(),
+                        "--out", (dir_ / "out").string()});
+    EXPECT_EQ(tight.status, 0) << tight.err;
+    EXPECT_NE(tight.err.find("tight.layout:2: the face of Vt482_Ind_VSI is 294x307, larger than its box 100x100"),
+              std::string::npos)
+        << tight.err;
+
     fs::create_directories(dir_ / "blocked");
     spit(dir_ / "blocked" / "out", "a file where the folder should be");
     Result r = run({"--layout", (dir_ / "small.layout").string(), "--scenario", (dir_ / "bom.scenario").string(),
