@@ -147,6 +147,8 @@ TEST_F(Cockpit, OutHoldsExactlyTheLastWholeRun) {
     EXPECT_EQ(entries(dir_ / "out"), (std::vector<std::string>{"a", "a.png", "b", "b.png", "cockpit.log"}));
     Result r = small({"--scenario", (dir_ / "one.scenario").string()});
     ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_EQ(r.err, "") << "a successful run says nothing on stderr";
+    EXPECT_EQ(r.out.rfind("cockpit: 2 gauges loaded, 1 updates, 1 frames, 3 pictures", 0), 0u) << r.out;
     EXPECT_EQ(entries(dir_ / "out"), (std::vector<std::string>{"c", "c.png", "cockpit.log"}));
     EXPECT_EQ(entries(dir_ / "out" / "c"), (std::vector<std::string>{"Vt482_Ind_VSI.png", "Vt482_Lamp_MIL_Avionics.png"}));
 
@@ -272,6 +274,22 @@ TEST_F(Cockpit, MessagesNameTheFileLineAndReason) {
                     "--out", (dir_ / "blocked" / "out").string()});
     EXPECT_EQ(r.status, 1);
     EXPECT_NE(r.err.find("it is a file"), std::string::npos) << r.err;
+}
+
+// On a terminal a long run shows where it is, on one line that it clears at the end.
+TEST_F(Cockpit, ProgressOnATerminal) {
+    std::string steps;
+    for (int i = 0; i < 12; ++i) steps += "update 100000\n";
+    spit(dir_ / "long.scenario", steps + "frame end\n");
+    const std::string command = "script -qec '" COCKPIT_COMMAND " --layout " + (dir_ / "small.layout").string() +
+                                " --scenario " + (dir_ / "long.scenario").string() + " --out " +
+                                (dir_ / "out").string() + "' /dev/null >" + (dir_ / "terminal").string();
+    ASSERT_EQ(std::system(command.c_str()), 0);
+    const std::string shown = slurp(dir_ / "terminal");
+    EXPECT_NE(shown.find("\rcockpit: line "), std::string::npos) << shown;
+    EXPECT_NE(shown.find(" updates, 0 of 1 frames"), std::string::npos) << shown;
+    EXPECT_NE(shown.find("\r\x1b[K"), std::string::npos) << "the progress line is cleared";
+    EXPECT_GT(shown.find('\n'), shown.find("cockpit: 2 gauges loaded")) << "the progress keeps to one line";
 }
 
 // The project's own command answers questions about the cockpit without building anything.
