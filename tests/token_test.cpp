@@ -4,7 +4,9 @@
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 
+#include "frame/token_list.h"
 #include "frame/tokens.h"
 
 namespace {
@@ -182,15 +184,38 @@ constexpr Number events[] = {
 #undef TOKEN
 #undef EVENT
 
-void expect_numbers(const Number* rows, std::size_t count) {
-    for (std::size_t i = 0; i < count; ++i)
-        EXPECT_EQ(rows[i].in_header, rows[i].expected) << rows[i].name;
+// Every name of the one list, as the gauges and the host see it.
+struct Listed {
+    const char* name;
+    std::uint32_t number;
+};
+#define LISTED(name, number, meaning) {#name, number},
+constexpr Listed listed_tokens[] = {FRAME_TOKEN_LIST(LISTED)};
+constexpr Listed listed_events[] = {FRAME_EVENT_LIST(LISTED)};
+#undef LISTED
+
+// The header's constants agree with the numbers written here, and the list names nothing this
+// table does not check (nor leaves out anything it does).
+template <std::size_t N, std::size_t M>
+void expect_numbers(const Number (&rows)[N], const Listed (&listed)[M]) {
+    for (const Number& row : rows) EXPECT_EQ(row.in_header, row.expected) << row.name;
+    EXPECT_EQ(N, M) << "names in the list and rows here";
+    for (const Listed& l : listed) {
+        const Number* row = nullptr;
+        for (const Number& r : rows)
+            if (std::strcmp(r.name, l.name) == 0) row = &r;
+        if (!row) {
+            ADD_FAILURE() << l.name << " is listed but has no row here";
+            continue;
+        }
+        EXPECT_EQ(l.number, row->expected) << l.name;
+    }
 }
 
-TEST(SimulatorNumbers, EveryNamedTokenHasItsNumber) { expect_numbers(tokens, std::size(tokens)); }
+TEST(SimulatorNumbers, EveryNamedTokenHasItsNumber) { expect_numbers(tokens, listed_tokens); }
 
 TEST(SimulatorNumbers, EveryNamedEventHasItsNumber) {
-    expect_numbers(events, std::size(events));
+    expect_numbers(events, listed_events);
     for (const Number& e : events) EXPECT_GE(e.expected, 0x10000u) << e.name;
 }
 
