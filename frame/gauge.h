@@ -42,21 +42,6 @@ struct Element {
     ElementList next;
 };
 
-// The chain link an element record points on to; `last` ends the chain.
-struct Next {
-    ElementHeader* element;
-    bool present;  // said apart from the address: a not-yet-defined record's address is no constant
-};
-constexpr Next last{nullptr, false};
-template <class Record>
-constexpr Next then(Element<Record>& next) {
-    return Next{&next.record.header, true};
-}
-
-constexpr ElementList element_list(Next next) {
-    return ElementList{{next.element, nullptr}};
-}
-
 constexpr ModuleVariable variable(u32 token) {
     ModuleVariable v{};
     v.token = token;
@@ -72,21 +57,6 @@ constexpr NonlinearityPoint point(double value, i32 x, i32 y) {
     p.y = y;
     p.value = value;
     return p;
-}
-
-// ---- Transitional builders: an element as its own variable, linked by hand ----------------
-// (gauges written before the chain was one aggregate; they go once every gauge lists its chain)
-
-template <class Description>
-constexpr Element<typename Description::Record> linked(Element<typename Description::Record>& self,
-                                                        const Description& d, Next next) {
-    Element<typename Description::Record> e{};
-    e.record = d.record();
-    e.record.header.gauge_header = &gauge_header;
-    e.record.header.next_list = next.present ? &self.next : nullptr;
-    e.record.header.failure_list = &self.failures;
-    e.next = element_list(next);
-    return e;
 }
 
 // ---- Elements as a gauge describes them ------------------------------------------------------
@@ -322,30 +292,6 @@ struct Sprite {
         return r;
     }
 };
-
-constexpr Element<StaticImageElement> static_image(Element<StaticImageElement>& self, u32 bitmap_id, Next next,
-                                                   u32 image_flags = ImageFlagsPlain) {
-    return linked(self, StaticImage{.bitmap_id = bitmap_id, .image_flags = image_flags}, next);
-}
-constexpr Element<NeedleElement> needle(Element<NeedleElement>& self, const Needle& d, Next next) {
-    return linked(self, d, next);
-}
-constexpr Element<StringElement> string_element(Element<StringElement>& self, const Text& d, Next next) {
-    return linked(self, d, next);
-}
-constexpr Element<SliderElement> slider(Element<SliderElement>& self, const Slider& d, Next next) {
-    return linked(self, d, next);
-}
-constexpr Element<IconElement> icon(Element<IconElement>& self, const Icon& d, Next next) {
-    return linked(self, d, next);
-}
-constexpr Element<MovingImageElement> moving_image(Element<MovingImageElement>& self, const MovingImage& d,
-                                                   Next next) {
-    return linked(self, d, next);
-}
-constexpr Element<SpriteElement> sprite(Element<SpriteElement>& self, const Sprite& d, Next next) {
-    return linked(self, d, next);
-}
 
 // The element chain: every element with its own failure list and next-list, each leading to
 // the one after it. Built at compile time, so every record is in place when the module loads.

@@ -20,17 +20,6 @@ namespace frame::lamp {
 
 // ---- Elements --------------------------------------------------------------------------------
 
-// The plate: the root element, at (0,0), the icon as its only child.
-constexpr Element<StaticImageElement> lamp_plate(Element<StaticImageElement>& self, u32 bitmap_id,
-                                                 Element<IconElement>& icon) {
-    return static_image(self, bitmap_id, then(icon));
-}
-
-// The icon: the only child of the plate, the last element of the chain.
-constexpr Element<IconElement> lamp_icon(Element<IconElement>& self, const Icon& icon) {
-    return frame::icon(self, icon, last);
-}
-
 // A lamp's chain: the plate, then its icon over it (the icon's position is (0,0) on most lamps,
 // (1,1) on some; its state k shows bitmap_id + k).
 using LampChain = Chain<StaticImage, Icon>;

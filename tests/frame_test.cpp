@@ -200,11 +200,14 @@ constinit frame::ElementHeader* frame::root_cell = nullptr;
 
 namespace {
 
-extern frame::Element<frame::IconElement> middle;
-extern frame::Element<frame::IconElement> tail;
-constinit frame::Element<frame::StaticImageElement> root = frame::static_image(root, 0x100, frame::then(middle));
-constinit frame::Element<frame::IconElement> middle = frame::icon(middle, {.bitmap_id = 0x1100}, frame::then(tail));
-constinit frame::Element<frame::IconElement> tail = frame::icon(tail, {.bitmap_id = 0x1200}, frame::last);
+constinit frame::Chain chain{
+    frame::StaticImage{.bitmap_id = 0x100},
+    frame::Icon{.bitmap_id = 0x1100},
+    frame::Icon{.bitmap_id = 0x1200},
+};
+auto& root = chain.first;
+auto& middle = chain.rest.first;
+auto& tail = chain.rest.rest.first;
 
 TEST(ElementChain, NthWalksTheNextLists) {
     frame::ElementHeader* r = &root.record.header;

@@ -82,30 +82,4 @@ inline void lamp(art::Gauge& g, const annunciator::Lamp& lamp) {
     for (std::uint32_t k = 0; k < lamp.state_count(); ++k) picture(lamp.icon_base + k, lamp.states[k]);
 }
 
-// ---- Transitional: a lamp whose pictures are given here rather than by its row ----------------
-// (lamps drawn before every lamp had its row; they go once every lamp reads one)
-
-// The pictures of one lamp, all 24-bit: the plate, which is the face of state 0, and state k
-// at icon base + k.
-inline void lamp(art::Gauge& g, std::uint32_t plate_id, std::uint32_t icon_base, std::initializer_list<Picture> states,
-                 int width = 150, int height = 48) {
-    auto picture = [&](std::uint32_t id, Picture p) {
-        g.picture(id, width, height, art::Depth::Bits24, [p](art::Canvas& c) { draw_face(c, p); });
-    };
-    picture(plate_id, *states.begin());
-    std::uint32_t k = 0;
-    for (const Picture& p : states) picture(icon_base + k++, p);
-}
-
-// A lamp with the same caption on every face.
-inline void lamp(art::Gauge& g, std::uint32_t plate_id, std::uint32_t icon_base, std::string_view caption,
-                 std::initializer_list<Face> faces) {
-    auto picture = [&](std::uint32_t id, Face face) {
-        g.picture(id, 150, 48, art::Depth::Bits24, [face, caption](art::Canvas& c) { draw_face(c, {face, caption}); });
-    };
-    picture(plate_id, *faces.begin());
-    std::uint32_t k = 0;
-    for (Face f : faces) picture(icon_base + k++, f);
-}
-
 }  // namespace lamp_art
