@@ -1,41 +1,9 @@
 // HDG HOLD push-button: lit while heading hold is on and the master engaged; a click toggles heading hold.
-#include "frame/autopilot.h"
-#include "../push_buttons.h"
+#include "gauges/autopilot/mode_lamp.h"
 
-using namespace frame;
-using namespace frame::autopilot;
+using namespace frame::token;
 
-namespace {
+using Lamp = Vt482_AP::ModeLampModule<Vt482_AP::Hdg,
+    frame::ModuleVariables<ApHeadingHold, ApMaster>>;
 
-constexpr const Vt482_AP::ModeLamp& row = Vt482_AP::Hdg;
-
-constinit ModuleVariables<token::ApHeadingHold, token::ApMaster> module_variables;
-const ModuleVariable& mode = module_variables.get<row.mode_token>();
-const ModuleVariable& ap_master = module_variables.get<token::ApMaster>();
-
-double GAUGE_CALLBACK lamp_mil_ap_hdg_lamp_state(IconElement*) { return master_gated_form(mode.value, ap_master); }
-
-u32 GAUGE_CALLBACK lamp_mil_ap_hdg_button_click(u32, u32) {
-    send_event(row.event, 0);
-    return switch_click();
-}
-
-constinit LampChain chain{
-    StaticImage{.bitmap_id = Vt482_AP::FaceBitmap},
-    Icon{.bitmap_id = Vt482_AP::IconBitmap,
-         .state_count = Vt482_AP::state_count(row.button),
-         .callback = lamp_mil_ap_hdg_lamp_state},
-};
-
-constinit MouseArea mouse_areas[] = {
-    mouse_begin(),
-    push_button(click_box(row.button.click), lamp_mil_ap_hdg_button_click),
-    mouse_end(),
-    mouse_list_end(),
-};
-
-constexpr ServicePlan plan = autopilot_service_plan({.module_variables = module_variables});
-
-}  // namespace
-
-GAUGE_MODULE(chain, mouse_areas, plan);
+GAUGE_MODULE(Lamp::chain, Lamp::mouse_areas, Lamp::plan);
