@@ -55,4 +55,11 @@ std::optional<BitmapInfo> parse_bmp_file(const std::uint8_t* data, std::size_t s
     return parse_dib(data + 14, size - 14, with_pixels);
 }
 
+// Without pixels the parser reads no byte past the info header: the length alone stands for
+// the rest of the file.
+std::optional<BitmapInfo> parse_bmp_header(const std::uint8_t* header, std::size_t file_size) {
+    if (file_size < BmpHeaderSize || header[0] != 'B' || header[1] != 'M') return std::nullopt;
+    return parse_dib(header + 14, file_size - 14, false);
+}
+
 }  // namespace host

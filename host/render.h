@@ -54,6 +54,8 @@ public:
     virtual const frame::ElementHeader* element(std::size_t index) const = 0;
     virtual const ElementResult& result(std::size_t index) const = 0;
     virtual std::optional<BitmapInfo> bitmap(std::uint32_t id) const = 0;
+    // A picture's size and depth without its pixels, where the source can read that alone.
+    virtual std::optional<BitmapInfo> bitmap_header(std::uint32_t id) const { return bitmap(id); }
 };
 
 class ModuleSource : public GaugeSource {
@@ -64,6 +66,9 @@ public:
     const frame::ElementHeader* element(std::size_t i) const override { return module_.elements()[i]; }
     const ElementResult& result(std::size_t i) const override { return module_.result(i); }
     std::optional<BitmapInfo> bitmap(std::uint32_t id) const override { return module_.library().bitmap(id, true); }
+    std::optional<BitmapInfo> bitmap_header(std::uint32_t id) const override {
+        return module_.library().bitmap(id, false);
+    }
 
 private:
     const Module& module_;
@@ -104,16 +109,29 @@ private:
 cairo_surface_t* draw_gauge(const GaugePainter& painter);
 
 // Draws the whole panel: each placed gauge that is loaded, an empty labelled frame for the rest.
+// Draws the whole panel: each placed gauge that is loaded, an empty labelled frame for the rest.
+// A picture made by draw() after the first redraws only the gauges whose records or results
+// changed since the last one, and copies the rest of the last picture, where no two placements
+// overlap (so each gauge's pixels depend on it alone).
 class PanelPainter {
 public:
     PanelPainter(const Layout& layout, const Host& host);
+    ~PanelPainter();
+    PanelPainter(const PanelPainter&) = delete;
+    PanelPainter& operator=(const PanelPainter&) = delete;
     cairo_surface_t* draw() const;  // caller destroys
     void draw(cairo_t* cr) const;
     const GaugePainter* painter(const std::string& gauge) const;
 
 private:
+    struct Drawn {
+        std::unique_ptr<GaugePainter> painter;
+        mutable std::string state;  // what its last drawing was made from
+    };
     const Layout& layout_;
-    std::map<std::string, std::unique_ptr<GaugePainter>> painters_;
+    std::map<std::string, Drawn> painters_;
+    bool apart_ = true;                      // no two placements overlap
+    mutable cairo_surface_t* last_ = nullptr;  // the last picture draw() made
 };
 
 // Frees what cairo and fontconfig keep for the life of the process (font caches), once every
