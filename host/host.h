@@ -129,6 +129,9 @@ public:
     void publish(const std::string& name, i32 value);
     // The value behind a registered name, if registered.
     std::optional<i32> named(const std::string& name) const;
+    // Every registered name and its value, by name: what the modules and the outside
+    // publishers have registered so far.
+    std::vector<std::pair<std::string, i32>> named_variables() const;
     // Attached responder, run on every event as the simulator answers it (toggling tokens).
     void set_responder(std::function<void(Host&, const EventRecord&)> responder);
 
@@ -152,7 +155,10 @@ public:
     // ---- Logs ----
     const std::vector<EventRecord>& events() const { return events_; }
     const std::vector<SoundCall>& sounds() const { return sounds_; }
+    // Every service call, kept only while the call log is on (the default): the tests read it;
+    // a long run turns it off, since it grows with every refresh of every module.
     const std::vector<ServiceCall>& service_calls() const { return service_calls_; }
+    void set_call_log(bool on) { call_log_ = on; }
     void clear_logs();
     // Heap allocations made while module code ran (refresh, start, callbacks, clicks), where the
     // build can count them (the sanitized native build); -1 where it cannot.
@@ -176,7 +182,7 @@ private:
     void leave();
     void take_sounds();
     void refresh_embedded(frame::ElementHeader* element);
-    std::string check(Module& module);
+    std::string check(Module& module);  // module_check.cpp
     void on_unregister_name(const std::string& name);
 
     std::string module_dir_;
@@ -197,6 +203,7 @@ private:
     std::vector<EventRecord> events_;
     std::vector<SoundCall> sounds_;
     std::vector<ServiceCall> service_calls_;
+    bool call_log_ = true;
     Module* current_ = nullptr;
     int text_overruns_ = 0;
     std::vector<void*> service_table_;

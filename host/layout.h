@@ -1,15 +1,12 @@
 // The panel layout: where each gauge of the cockpit sits on the panel, read from a small
-// line-based text file (see panel/cockpit.layout for the format).
+// line-based text file (its format is host/panel/FORMATS.md). The layout is the list of the
+// cockpit's gauges: whatever it places is loaded where it is built.
 #pragma once
 
 #include <string>
 #include <vector>
 
 namespace host {
-
-// Every module of the cockpit, by gauge name.
-const std::vector<std::string>& cockpit_gauges();
-bool is_cockpit_gauge(const std::string& name);
 
 struct Placement {
     std::string gauge;
@@ -35,12 +32,12 @@ struct Layout {
 bool read_layout(const std::string& path, Layout& layout, std::string* error);
 bool parse_layout(const std::string& text, const std::string& file, Layout& layout, std::string* error);
 
-// Shared by the layout and scenario readers: a file's text, or false with an error.
-bool read_text_file(const std::string& path, std::string& text, std::string* error);
-// Splits a line into words; a double-quoted word may hold spaces; '#' starts a comment.
-bool split_words(const std::string& line, std::vector<std::string>& words, std::string* error);
-// Whole-word number parsing: false unless the word is a number and nothing else.
-bool parse_int(const std::string& word, long long& value);
-bool parse_real(const std::string& word, double& value);
+// The statements of the format, each with what it does and an example, for its page.
+struct LayoutStatementHelp {
+    const char* form;
+    const char* meaning;
+    const char* example;
+};
+const std::vector<LayoutStatementHelp>& layout_statements();
 
 }  // namespace host

@@ -24,6 +24,7 @@
 #include "host/host.h"
 #include "host/layout.h"
 #include "host/scenario.h"
+#include "platform/whole_file.h"
 #ifdef COCKPIT_RENDER
 #include "host/render.h"
 #endif
@@ -38,30 +39,6 @@ int usage(const char* why) {
                  "usage: cockpit [--scenario FILE] [--layout FILE] [--out DIR] [--gauge NAME] [--modules DIR]\n"
                  "               [--sound-module FILE]\n");
     return 2;
-}
-
-bool write_whole(const fs::path& path, const std::string& content, std::string* error) {
-    fs::path temporary = path;
-    temporary += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(temporary, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.close();
-        if (!out) {
-            std::error_code ignored;
-            fs::remove(temporary, ignored);
-            if (error) *error = path.string() + ": cannot be written";
-            return false;
-        }
-    }
-    std::error_code ec;
-    fs::rename(temporary, path, ec);
-    if (ec) {
-        fs::remove(temporary, ec);
-        if (error) *error = path.string() + ": cannot be written";
-        return false;
-    }
-    return true;
 }
 
 }  // namespace
@@ -104,8 +81,8 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cockpit: %s\n", error.c_str());
         return 1;
     }
-    if (!only_gauge.empty() && !host::is_cockpit_gauge(only_gauge))
-        return usage(("no gauge of the cockpit is called " + only_gauge).c_str());
+    if (!only_gauge.empty() && !layout.find(only_gauge))
+        return usage((only_gauge + " is not placed in " + layout_path).c_str());
 
     host::Host host(module_dir, sound_module);
     std::string log = "# cockpit run\n# scenario " + scenario_path + "\n# layout " + layout_path + "\n# modules " +
@@ -205,7 +182,7 @@ int main(int argc, char** argv) {
     log += run.log();
     if (!ran) log += "# stopped: " + error + "\n";
     std::string log_error;
-    if (!write_whole(fs::path(out_dir) / "cockpit.log", log, &log_error)) {
+    if (!platform::write_whole(fs::path(out_dir) / "cockpit.log", log, &log_error)) {
         std::fprintf(stderr, "cockpit: %s\n", log_error.c_str());
         return 1;
     }
@@ -213,7 +190,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "cockpit: %s\n", error.c_str());
         return 1;
     }
-    std::printf("cockpit: %d gauges loaded, %d updates, %zu frames, %d pictures and cockpit.log in %s\n", loaded,
+    std::printf("cockpit: %d gauges loaded, %lld updates, %zu frames, %d pictures and cockpit.log in %s\n", loaded,
                 run.updates(), scenario.frames().size(), pictures, out_dir.c_str());
     return 0;
 }

@@ -89,7 +89,8 @@
 #include <numeric>
 
 #include <fontconfig/fontconfig.h>
-#include <unistd.h>
+
+#include "platform/whole_file.h"
 
 namespace host::render {
 
@@ -591,18 +592,16 @@ void release_static_data() {
 // ---- Files ----
 
 bool write_png(cairo_surface_t* surface, const std::string& path, std::string* error) {
-    const std::string temporary = path + ".tmp" + std::to_string(::getpid());
-    if (cairo_surface_write_to_png(surface, temporary.c_str()) != CAIRO_STATUS_SUCCESS) {
-        std::remove(temporary.c_str());
-        if (error) *error = path + ": cannot be written";
+    std::string png;
+    auto append = [](void* into, const unsigned char* data, unsigned int length) {
+        static_cast<std::string*>(into)->append(reinterpret_cast<const char*>(data), length);
+        return CAIRO_STATUS_SUCCESS;
+    };
+    if (cairo_surface_write_to_png_stream(surface, append, &png) != CAIRO_STATUS_SUCCESS) {
+        if (error) *error = path + ": cannot be written: the picture cannot be encoded";
         return false;
     }
-    if (std::rename(temporary.c_str(), path.c_str()) != 0) {
-        std::remove(temporary.c_str());
-        if (error) *error = path + ": cannot be written";
-        return false;
-    }
-    return true;
+    return platform::write_whole(path, png, error);
 }
 
 }  // namespace host::render

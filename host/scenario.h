@@ -1,14 +1,17 @@
 // Scenarios: a timeline of what the simulator and the pilot do to the panel (token values,
 // outside named variables such as "lamptest", clicks, simulator answers to events) and the
-// frames at which pictures are taken, read from a small line-based text file (see
-// host/panel/default.scenario for the format), and the run of one against a host.
+// frames at which pictures are taken, read from a small line-based text file (its format is
+// host/panel/FORMATS.md; reading in scenario_parse.cpp), and the run of one against a host
+// (scenario_run.cpp).
 #pragma once
 
 #include <functional>
+#include <ostream>
 #include <string>
 #include <vector>
 
 #include "host/host.h"
+#include "host/names.h"
 
 namespace host {
 
@@ -38,38 +41,51 @@ struct Scenario {
 bool read_scenario(const std::string& path, Scenario& scenario, std::string* error);
 bool parse_scenario(const std::string& text, const std::string& file, Scenario& scenario, std::string* error);
 
-// The names of tokens and events the scenario format knows, and their numbers.
-bool token_by_name(const std::string& name, u32& token);
-bool event_by_name(const std::string& name, u32& event);
-std::string event_name(u32 event);
+// The statements of the format, each with what it does and an example, for its page.
+struct StatementHelp {
+    const char* form;
+    const char* meaning;
+    const char* example;
+};
+const std::vector<StatementHelp>& scenario_statements();
+
+// What the log's lines mean, written at its head.
+const char* log_format_help();
 
 // Runs a scenario against a started host, writing a log of what happened: every step, the
 // events and sounds it caused, and at each frame the named variables and each gauge's values.
+// With a sink the log is written to it as the run goes and the host's event and sound logs are
+// emptied as they are read, so that a run of any length holds no more than one step's worth;
+// without one it is kept whole for log().
 class ScenarioRun {
 public:
     // Called at each frame, after that frame's update; false (with an error) stops the run.
     using FrameFn = std::function<bool(const std::string& frame, std::string* error)>;
-    ScenarioRun(Host& host, const Scenario& scenario);
+    // Called after every update with the scenario line and the updates so far; false stops the
+    // run (an interrupt).
+    using TickFn = std::function<bool(int line, long long updates)>;
+    ScenarioRun(Host& host, const Scenario& scenario, std::ostream* sink = nullptr);
     ~ScenarioRun();
+    void set_tick(TickFn tick) { tick_ = std::move(tick); }
     bool run(const FrameFn& on_frame, std::string* error);
     const std::string& log() const { return log_; }
-    int updates() const { return updates_; }
+    long long updates() const { return updates_; }
 
 private:
-    void update();
+    bool update(int line);
     void take_logs();
+    void put(const std::string& text);
     void log_frame(const std::string& frame);
     void answer(Host& host, const EventRecord& event);
 
     Host& host_;
     const Scenario& scenario_;
+    std::ostream* sink_;
+    TickFn tick_;
     std::vector<ScenarioStep> answers_;
     std::string log_;
     size_t events_seen_ = 0, sounds_seen_ = 0;
-    int updates_ = 0;
+    long long updates_ = 0;
 };
-
-// The named variables the panel's modules publish or read, for the log.
-const std::vector<std::string>& panel_named_variables();
 
 }  // namespace host

@@ -422,7 +422,7 @@ TEST(PanelDrawing, LayoutSizeAndEveryGaugeInItsPlace) {
     host::Layout layout;
     std::string error;
     ASSERT_TRUE(host::read_layout(COCKPIT_DATA_DIR "/cockpit.layout", layout, &error)) << error;
-    EXPECT_EQ(layout.gauges.size(), host::cockpit_gauges().size()) << "the default layout places every gauge";
+    for (const char* name : GaugeNames) EXPECT_TRUE(layout.find(name)) << "the default layout places " << name;
     test::GaugeHost g;
     for (const char* name : GaugeNames)
         if (std::filesystem::exists(std::string(GAUGE_MODULE_DIR "/") + name + ".gau")) g.load(name);
@@ -471,7 +471,9 @@ TEST(Reading, FaultsAreRefusedWithTheirLine) {
         const char* error;
     } cases[] = {
         {true, "gauge Vt482_Ind_VSI 0 0 10 10\n", "f:1: the layout must begin with"},
-        {true, "panel 100 100\n\ngauge Vt482_Ind_VSX 0 0 10 10\n", "f:3: no gauge of the cockpit is called Vt482_Ind_VSX"},
+        {true, "panel 100 100\n\ngauge \"Vt482 Ind\" 0 0 10 10\n", "f:3: \"Vt482 Ind\" is not a gauge name"},
+        {true, "panel 100 100\ngauge A 0 0 50 50\ngauge B 60 0 30 30\ngauge C 40 40 20 20\n",
+         "f:4: C overlaps A (placed at line 2)"},
         {true, "panel 100 100\ngauge Vt482_Ind_VSI 0 0 10 10\ngauge Vt482_Ind_VSI 20 0 10 10\n", "f:3: Vt482_Ind_VSI is placed twice"},
         {true, "panel 100 100\ngauge Vt482_Ind_VSI 95 0 10 10\n", "f:2: Vt482_Ind_VSI lies outside the panel"},
         {true, "panel 100 100\ngauge Vt482_Ind_VSI 0 0 1O 10\n", "f:2: expected: gauge"},
@@ -481,7 +483,7 @@ TEST(Reading, FaultsAreRefusedWithTheirLine) {
         {false, "token 753 28x\n", "f:1: \"28x\" is not a number"},
         {false, "update 0\n", "f:1: \"0\" is not a count of updates"},
         {false, "lamptest 3\n", "f:1: the lamp test takes 0, 1 or 2"},
-        {false, "click Vt482_Lamp_MIL_Gearx 0\n", "f:1: no gauge of the cockpit is called Vt482_Lamp_MIL_Gearx"},
+        {false, "click Vt482/Gear 0\n", "f:1: \"Vt482/Gear\" is not a gauge name"},
         {false, "click Vt482_Lamp_MIL_Gear at 5\n", "f:1: expected: click <GaugeName> at <x> <y>"},
         {false, "frame a\nframe a\n", "f:2: a second frame called a"},
         {false, "frame a/b\n", "f:1: a frame name is"},

@@ -3,6 +3,8 @@
 // picture as stored, for looking at. artgen --list prints the gauge names.
 #include "artgen.h"
 
+#include "platform/whole_file.h"
+
 #include <algorithm>
 #include <cstdio>
 #include <exception>
@@ -12,7 +14,6 @@
 #include <iterator>
 #include <sstream>
 #include <string>
-#include <unistd.h>
 
 namespace fs = std::filesystem;
 
@@ -24,25 +25,10 @@ std::string hex_id(std::uint32_t id) {
     return buf;
 }
 
-// Writes the file whole (temporary name, then rename) and only when its content changes, so that
-// an unchanged picture keeps its time stamp and the module is not rebuilt.
+// An unchanged picture keeps its time stamp, so that the module is not rebuilt.
 void write_if_changed(const fs::path& path, const std::string& content) {
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (in) {
-            const std::string old((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-            if (old == content) return;
-        }
-    }
-    fs::path tmp = path;
-    tmp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        out.close();
-        if (!out) throw std::runtime_error("cannot write " + tmp.string());
-    }
-    fs::rename(tmp, path);
+    std::string error;
+    if (!platform::write_if_changed(path, content, &error)) throw std::runtime_error(error);
 }
 
 void write_png(const fs::path& path, const art::Image& img) {

@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
+#include "platform/whole_file.h"
 
 namespace fs = std::filesystem;
 
@@ -131,23 +131,6 @@ std::string wav(const Samples& samples) {
     return out;
 }
 
-bool write_if_changed(const fs::path& path, const std::string& content) {
-    {
-        std::ifstream in(path, std::ios::binary);
-        if (in && std::string(std::istreambuf_iterator<char>(in), {}) == content) return true;
-    }
-    fs::path tmp = path;
-    tmp += ".tmp" + std::to_string(::getpid());
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        out.write(content.data(), static_cast<std::streamsize>(content.size()));
-        if (!out) return false;
-    }
-    std::error_code ec;
-    fs::rename(tmp, path, ec);
-    return !ec;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -166,7 +149,7 @@ int main(int argc, char** argv) {
         {"Vt482_Brakes_Sound.wav", squeal()},    {"Vt482_Wind_Slow.wav", wind()},
     };
     for (const auto& [name, samples] : sounds)
-        if (!write_if_changed(dir / name, wav(samples))) {
+        if (!platform::write_if_changed(dir / name, wav(samples), nullptr)) {
             std::fprintf(stderr, "soundgen: cannot write %s\n", (dir / name).string().c_str());
             return 1;
         }
