@@ -141,6 +141,21 @@ int scaled_digits(float value, u32 precision, char* end) {
 // The gauges print at most two decimals; nine keeps every scaled fraction below 2^54.
 constexpr u32 MaxPrecision = 9;
 
+// What fixed_digits does for any value: rare in a gauge, so kept out of its way.
+[[gnu::noinline]] char* large_digits(u32 bits, u32 precision, char* end) {
+    int count = scaled_digits(__builtin_bit_cast(float, bits), precision, end);
+    while (count < static_cast<int>(precision) + 1) end[-++count] = '0';  // one digit before the point
+    char* first = end - count;
+    if (precision > 0) {
+        // The whole digits move one place left to make room for the point.
+        char* const point = end - precision - 1;
+        for (char* d = first - 1; d < point; ++d) d[0] = d[1];
+        *point = '.';
+        --first;
+    }
+    return first;
+}
+
 // Writes the digits of |value| at the precision, point included, backwards into `end`; gives
 // where they begin.
 char* fixed_digits(u32 bits, u32 precision, char* end) {
@@ -176,17 +191,7 @@ char* fixed_digits(u32 bits, u32 precision, char* end) {
         }
         return p - u32_digits(quotient, p);
     }
-    int count = scaled_digits(__builtin_bit_cast(float, bits), precision, end);
-    while (count < static_cast<int>(precision) + 1) end[-++count] = '0';  // one digit before the point
-    char* first = end - count;
-    if (precision > 0) {
-        // The whole digits move one place left to make room for the point.
-        char* const point = end - precision - 1;
-        for (char* d = first - 1; d < point; ++d) d[0] = d[1];
-        *point = '.';
-        --first;
-    }
-    return first;
+    return large_digits(bits, precision, end);
 }
 
 // The buffer being written: everything past its last byte but one is dropped, that byte is

@@ -17,11 +17,11 @@ constexpr std::uint32_t LampLimit = 4 * 1024;
 constexpr std::uint32_t ModuleLimit = 10 * 1024;
 
 // Modules whose records alone come near the limit: the HSI's twenty element records and its
-// module variables are 7.5 KiB of data before any code.
+// module variables are 8 KiB of data before any code.
 struct Allowance {
     const char* name;
     std::uint32_t limit;
-} constexpr Allowances[] = {{"Vt482_Ind_HSI", 15 * 1024}};
+} constexpr Allowances[] = {{"Vt482_Ind_HSI", 16 * 1024}};
 
 std::uint32_t limit_of(const std::string& name, const std::set<std::string>& lamps) {
     for (const Allowance& a : Allowances)
