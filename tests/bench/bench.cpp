@@ -2,7 +2,7 @@
 // and prints the table): loading and checking every module, whole-panel updates, printing each
 // of the gauges' formats beside the C library's printf, and drawing the whole panel.
 //
-//   bench <updates> <frames>
+//   bench <updates> <frames> [folder of the windows modules]
 #include <cstdio>
 #include <cstdlib>
 #include <memory>
@@ -130,10 +130,17 @@ int main(int argc, char** argv) {
         h.clear_logs();
         bench_changed_picture(*panel);
     }
+    // The sizes of this build's modules, and of the real (windows) modules where a folder of
+    // them is given.
     const std::set<std::string> lamps(std::begin(GaugeLampNames), std::end(GaugeLampNames));
     for (const char* name : GaugeNames) {
+        const char* kind = lamps.count(name) ? "lamp" : "module";
         const module_sizes::Size size = module_sizes::of_file(std::string(GAUGE_MODULE_DIR) + "/" + name + ".gau");
-        std::printf("size %s %s %u %u\n", name, lamps.count(name) ? "lamp" : "module", size.code, size.data);
+        std::printf("size %s %s %u %u\n", name, kind, size.code, size.data);
+        if (argc > 3) {
+            const module_sizes::Size real = module_sizes::of_file(std::string(argv[3]) + "/" + name + ".gau");
+            if (real.read) std::printf("realsize %s %s %u %u\n", name, kind, real.code, real.data);
+        }
     }
     std::printf("bench: %zu modules, %d updates, %d steady frames\n", h.modules().size(), updates, frames);
     h.release();

@@ -86,12 +86,18 @@ def row(what, figure, target=None, unit=""):
     rows.append((what, figure, target, unit))
 
 
-# Everything but the update split, in one run.
-path, stdout = callgrind([FEW_UPDATES, FRAMES], [])
+# Everything but the update split, in one run; the sizes of the real modules too where the
+# windows build has made them.
+windows_modules = os.path.join(root, "dist")
+extra = []
+if os.path.isdir(windows_modules) and any(f.endswith(".gau") for f in os.listdir(windows_modules)):
+    extra = [windows_modules]
+path, stdout = callgrind([FEW_UPDATES, FRAMES] + extra, [])
 costs = inclusive_costs(path)
 os.unlink(path)
 
 sizes = [line.split()[1:] for line in stdout.splitlines() if line.startswith("size ")]
+real_sizes = [line.split()[1:] for line in stdout.splitlines() if line.startswith("realsize ")]
 modules = len(sizes)
 
 # Printing: per format, the frame's printer and the C library's, on gauge values and on any float.
@@ -127,20 +133,32 @@ row("picture: first whole panel", find(costs, r"bench_first_picture\("), 80e6)
 row("picture: steady whole panel", find(costs, r"bench_steady_picture\(") / FRAMES, 30e6)
 row("picture: whole panel after the bus voltage changed", find(costs, r"bench_changed_picture\("))
 
-largest_lamp = max([int(s[2]) + int(s[3]) for s in sizes if s[1] == "lamp"] or [0])
-largest = max([int(s[2]) + int(s[3]) for s in sizes] or [0])
-row("size: largest lamp, code and data bytes", largest_lamp, 4096)
-row("size: largest module, code and data bytes", largest, 10240)
-row("size: all %d modules, code and data bytes" % modules, sum(int(s[2]) + int(s[3]) for s in sizes))
+def total(s):
+    return int(s[2]) + int(s[3])
 
-print("%-56s %14s %12s %7s" % ("figure (instructions unless said)", "measured", "target", "ratio"))
+
+for label, table in (("windows", real_sizes), ("native", sizes)):
+    if not table:
+        continue
+    # The limits hold for the real modules; the native ones are position-independent and larger.
+    real_limit = label == "windows"
+    lamp = max((s for s in table if s[1] == "lamp"), key=total, default=None)
+    other = max((s for s in table if s[1] != "lamp"), key=total, default=None)
+    if lamp:
+        row("size, %s: largest lamp (%s), bytes" % (label, lamp[0]), total(lamp), 4096 if real_limit else None)
+    if other:
+        row("size, %s: largest other module (%s), bytes" % (label, other[0]), total(other),
+            10240 if real_limit else None)
+    row("size, %s: all %d modules, bytes" % (label, len(table)), sum(total(s) for s in table))
+
+print("%-64s %14s %12s %7s" % ("figure (instructions unless said)", "measured", "target", "ratio"))
 for what, figure, target, unit in rows:
     shown = ("%.2f" % figure) if unit == "x" else "{:,.0f}".format(figure)
     if target is None:
-        print("%-56s %14s" % (what, shown))
+        print("%-64s %14s" % (what, shown))
     else:
         t = ("%.2f" % target) if unit == "x" else "{:,.0f}".format(target)
-        print("%-56s %14s %12s %7.2f" % (what, shown, t, figure / target))
+        print("%-64s %14s %12s %7.2f" % (what, shown, t, figure / target))
 print()
 print("%-18s %9s %9s %9s %9s" % ("format", "frame", "glibc", "frame*", "glibc*"))
 names = re.findall(r'"((?:[^"\\]|\\.)*)"', open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "bench.cpp")).read().split("Formats[] = {")[1].split("};")[0])
@@ -148,6 +166,9 @@ for name, f in zip(names, formats):
     print("%-18s %9.0f %9.0f %9.0f %9.0f" % (name, *f))
 print("(* any finite float; otherwise values a gauge prints)")
 print()
-print("%-34s %6s %6s %6s" % ("module", "code", "data", "total"))
+real = {s[0]: s for s in real_sizes}
+print("%-34s %6s %6s %6s   %s" % ("module (native; windows)", "code", "data", "total", "code   data  total"))
 for name, kind, code, data in sizes:
-    print("%-34s %6s %6s %6d" % (name, code, data, int(code) + int(data)))
+    w = real.get(name)
+    shown = "%6s %6s %6d" % (w[2], w[3], total(w)) if w else ""
+    print("%-34s %6s %6s %6d   %s" % (name, code, data, int(code) + int(data), shown))
