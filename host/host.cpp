@@ -240,22 +240,6 @@ void Host::start() {
     for (auto& m : modules_) send(*m, frame::ServiceMessageStart);
 }
 
-void Host::update() {
-    for (auto& m : modules_) {
-        if (!m->started_ || m->released_) continue;
-        current_ = m.get();
-        allocations::begin_counting();
-        m->header_->service_routine(m->header_, frame::ServiceMessageRefresh, 0);
-        leave();
-    }
-    for (auto& m : modules_) {
-        if (!m->started_ || m->released_) continue;
-        for (size_t i = 0; i < m->elements_.size(); ++i) call_element(*m, i);
-    }
-}
-
-
-
 void Host::release() {
     for (auto& m : modules_)
         if (m->started_ && !m->released_) send(*m, frame::ServiceMessageRelease);
@@ -263,7 +247,7 @@ void Host::release() {
 
 // One element: its embedded variables made current, then its callbacks in the record's field
 // order. An element without callbacks (a static image) runs no module code.
-void Host::run_element(Module& module, frame::ElementHeader* e, ElementResult& r) {
+[[gnu::always_inline]] inline void Host::run_element(Module& module, frame::ElementHeader* e, ElementResult& r) {
     using namespace frame;
     auto keep = [&](ModuleVariable& v) {
         if (v.token) v.value = token(v.token);
@@ -341,14 +325,39 @@ void Host::run_element(Module& module, frame::ElementHeader* e, ElementResult& r
     r.hidden = (e->image_flags & ImageFlagHidden) != 0;
 }
 
+// A string's text as its callback left it, and whether the callback wrote past its buffer.
+void Host::take_text(ElementResult& r, const char* buffer) {
+    r.text.assign(buffer, strnlen(buffer, frame::TextBufferSize));
+    if (std::memcmp(buffer + frame::TextBufferSize, text_guard, TextGuardSize) != 0) ++text_overruns_;
+}
+
 const ElementResult& Host::call_element(Module& module, size_t element) {
     ElementResult& r = module.results_.at(element);
     run_element(module, module.elements_[element], r);
-    if (const char* buffer = module.element_text_[element]) {
-        r.text.assign(buffer, strnlen(buffer, frame::TextBufferSize));
-        if (std::memcmp(buffer + frame::TextBufferSize, text_guard, TextGuardSize) != 0) ++text_overruns_;
-    }
+    if (const char* buffer = module.element_text_[element]) take_text(r, buffer);
     return r;
+}
+
+void Host::update() {
+    for (auto& m : modules_) {
+        if (!m->started_ || m->released_) continue;
+        current_ = m.get();
+        allocations::begin_counting();
+        m->header_->service_routine(m->header_, frame::ServiceMessageRefresh, 0);
+        leave();
+    }
+    for (auto& owned : modules_) {
+        Module& m = *owned;
+        if (!m.started_ || m.released_) continue;
+        const size_t count = m.elements_.size();
+        frame::ElementHeader* const* elements = m.elements_.data();
+        ElementResult* results = m.results_.data();
+        const char* const* texts = m.element_text_.data();
+        for (size_t i = 0; i < count; ++i) {
+            run_element(m, elements[i], results[i]);
+            if (texts[i]) take_text(results[i], texts[i]);
+        }
+    }
 }
 
 u32 Host::click(Module& module, size_t area) {

@@ -183,6 +183,7 @@ private:
     void leave();
     void take_sounds();
     void run_element(Module& module, frame::ElementHeader* element, ElementResult& result);
+    void take_text(ElementResult& result, const char* buffer);
     std::string check(Module& module);  // module_check.cpp
     void on_unregister_name(const std::string& name);
     [[gnu::noinline]] double far_token(u32 token) const;
