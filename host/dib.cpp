@@ -34,17 +34,22 @@ std::optional<BitmapInfo> parse_dib(const std::uint8_t* data, std::size_t size, 
     info.depth = depth;
     if (!with_pixels) return info;
     info.bgr.resize(std::size_t(width) * height * 3);
+    // Each of the 256 indices' colour, an index outside the palette taking its first colour.
+    std::uint8_t colour_of[256][3] = {};
+    for (std::uint32_t k = 0; depth == 8 && k < 256; ++k)
+        std::memcpy(colour_of[k], data + palette + std::size_t(k < colours ? k : 0) * 4, 3);
     for (std::int32_t y = 0; y < height; ++y) {
         const std::uint8_t* row = data + rows + stride * (bottom_up ? height - 1 - y : y);
         std::uint8_t* out = info.bgr.data() + std::size_t(y) * width * 3;
-        for (std::int32_t x = 0; x < width; ++x) {
-            if (depth == 24) {
-                std::memcpy(out + x * 3, row + x * 3, 3);
-            } else {
-                const std::uint8_t* entry = data + palette + std::size_t(row[x]) * 4;
-                if (row[x] >= colours) entry = data + palette;  // outside the palette: its first colour
-                std::memcpy(out + x * 3, entry, 3);
-            }
+        if (depth == 24) {
+            std::memcpy(out, row, std::size_t(width) * 3);
+            continue;
+        }
+        for (std::int32_t x = 0; x < width; ++x, out += 3) {
+            const std::uint8_t* colour = colour_of[row[x]];
+            out[0] = colour[0];
+            out[1] = colour[1];
+            out[2] = colour[2];
         }
     }
     return info;
