@@ -201,17 +201,29 @@ cairo_surface_t* GaugePainter::picture(std::uint32_t id, Key key) const {
     auto info = source_->bitmap(id);
     if (info && info->width > 0 && info->height > 0 &&
         info->bgr.size() >= static_cast<size_t>(info->width) * info->height * 3) {
-        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, info->width, info->height);
+        // A face is drawn whole and opaque: as a surface without alpha it is copied, not blended.
+        surface = cairo_image_surface_create(key == Key::Face ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, info->width,
+                                             info->height);
         cairo_surface_flush(surface);
         unsigned char* data = cairo_image_surface_get_data(surface);
         const int stride = cairo_image_surface_get_stride(surface);
         // Black is cleared on every picture but an opaque one.
-        const std::uint32_t black_pixel = key == Key::Opaque ? 0xFF000000u : 0u;
+        const bool opaque = key == Key::Face || key == Key::Opaque;
+        const std::uint32_t black_pixel = opaque ? 0xFF000000u : 0u;
         std::uint32_t any_colour = 0;
+        const std::uint8_t* src = info->bgr.data();
         for (int y = 0; y < info->height; ++y) {
             auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            const std::uint8_t* src = info->bgr.data() + static_cast<size_t>(y) * info->width * 3;
-            for (int x = 0; x < info->width; ++x, src += 3) {
+            // Each pixel read as four bytes, but for the picture's very last.
+            const int whole = y + 1 < info->height ? info->width : info->width - 1;
+            for (int x = 0; x < whole; ++x, src += 3) {
+                std::uint32_t colour;
+                std::memcpy(&colour, src, 4);
+                colour &= 0xFFFFFFu;
+                any_colour |= colour;
+                row[x] = colour ? 0xFF000000u | colour : black_pixel;
+            }
+            for (int x = whole; x < info->width; ++x, src += 3) {
                 const std::uint32_t colour = std::uint32_t{src[2]} << 16 | std::uint32_t{src[1]} << 8 | src[0];
                 any_colour |= colour;
                 row[x] = colour ? 0xFF000000u | colour : black_pixel;
@@ -293,7 +305,7 @@ void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
     cairo_save(cr);
     switch (e->element_kind) {
         case ElementKindStaticImage:
-            if (cairo_surface_t* s = picture(e->bitmap_id, Key::Opaque)) {
+            if (cairo_surface_t* s = picture(e->bitmap_id, Key::Face)) {
                 cairo_set_source_surface(cr, s, 0, 0);
                 cairo_paint(cr);
             }

@@ -95,7 +95,7 @@ public:
     const GaugeSource& source() const { return *source_; }
 
 private:
-    enum class Key { Opaque, Black, Mask };
+    enum class Key { Face, Opaque, Black, Mask };
     cairo_surface_t* picture(std::uint32_t id, Key key) const;
     void draw_windowed(cairo_t* cr, std::uint32_t window_id, const cairo_matrix_t* window_at) const;
 
