@@ -89,6 +89,29 @@ Module* Host::find(const std::string& gauge_name) const {
     return nullptr;
 }
 
+bool Host::load_sound_module(std::string* error) {
+    if (!sound_available_ || sound_library_) return true;
+    std::string sound_error;
+    void* library = open_plain_library(sound_module_path_, &sound_error);
+    if (!library) {
+        if (error) *error = "cannot load the stand-in sound module: " + sound_error;
+        return false;
+    }
+    auto log_entry = reinterpret_cast<SoundLog* (*)()>(plain_library_symbol(library, "GaugeSoundStandInLog"));
+    SoundLog* log = log_entry ? log_entry() : nullptr;
+    if (!log) {
+        close_plain_library(library);
+        if (error)
+            *error = "cannot use " + sound_module_path_ +
+                     " as the stand-in sound module: it has no entry point GaugeSoundStandInLog";
+        return false;
+    }
+    sound_library_ = library;
+    sound_log_ = log;
+    sound_log_->count = 0;
+    return true;
+}
+
 Module* Host::load(const std::string& gauge_name, std::string* error) {
     return load_path(module_dir_ + "/" + gauge_name + ".gau", error);
 }
@@ -100,21 +123,7 @@ Module* Host::load_path(const std::string& path, std::string* error) {
         return nullptr;
     };
     if (find(stem)) return fail("already loaded");
-    if (sound_available_ && !sound_library_) {
-        std::string sound_error;
-        void* library = open_plain_library(sound_module_path_, &sound_error);
-        if (!library) return fail("cannot load the stand-in sound module: " + sound_error);
-        auto log_entry = reinterpret_cast<SoundLog* (*)()>(plain_library_symbol(library, "GaugeSoundStandInLog"));
-        SoundLog* log = log_entry ? log_entry() : nullptr;
-        if (!log) {
-            close_plain_library(library);
-            return fail("cannot use " + sound_module_path_ +
-                        " as the stand-in sound module: it has no entry point GaugeSoundStandInLog");
-        }
-        sound_library_ = library;
-        sound_log_ = log;
-        sound_log_->count = 0;
-    }
+    if (std::string sound_error; !load_sound_module(&sound_error)) return fail(sound_error);
 
     auto module = std::make_unique<Module>();
     module->name_ = stem;

@@ -113,6 +113,9 @@ public:
     // Set before loading modules; default true.
     void set_sound_module_available(bool available);
 
+    // Opens the stand-in sound module now (it is otherwise opened with the first module);
+    // false with the reason when it cannot be used.
+    bool load_sound_module(std::string* error);
     // Loads <module_dir>/<gauge_name>.gau and checks it; on a fault gives null and an error
     // that names the module and the fault.
     Module* load(const std::string& gauge_name, std::string* error);

@@ -61,7 +61,8 @@ private:
     std::string path_;
 };
 
-// A plain library (the stand-in sound module), opened by path without any check.
+// A plain library (the stand-in sound module), opened by path after the same file checks as a
+// module, without the checks of its records.
 void* open_plain_library(const std::string& path, std::string* error);
 void* plain_library_symbol(void* library, const char* name);
 void close_plain_library(void* library);

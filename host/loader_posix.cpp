@@ -7,6 +7,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 #include <cstdint>
@@ -52,9 +53,55 @@ std::string bitmap_file(const std::string& folder, std::uint32_t id) {
     return folder + "/" + name;
 }
 
+// What the system loader would trust about the file, checked first so that a cut or foreign
+// file is refused instead of faulting inside the loader: a regular file holding a whole 32-bit
+// x86 ELF shared object, every program header, segment and section within the file.
+std::string file_fault(const std::string& path) {
+    struct stat st;
+    if (::stat(path.c_str(), &st) != 0) return std::string("cannot be loaded: ") + std::strerror(errno);
+    if (!S_ISREG(st.st_mode)) return "is not a file";
+    std::vector<std::uint8_t> file = read_file(path);
+    if (file.size() != static_cast<std::uint64_t>(st.st_size)) return "cannot be read whole";
+    if (file.size() >= 2 && file[0] == 'M' && file[1] == 'Z')
+        return "is a Windows module, made by the windows build; this command loads the native build's modules";
+    if (file.size() < sizeof(Elf32_Ehdr) || std::memcmp(file.data(), ELFMAG, SELFMAG) != 0)
+        return "is not an ELF file";
+    Elf32_Ehdr eh;
+    std::memcpy(&eh, file.data(), sizeof eh);
+    if (file[EI_CLASS] != ELFCLASS32 || file[EI_DATA] != ELFDATA2LSB || eh.e_machine != EM_386)
+        return "is not a 32-bit x86 ELF file";
+    if (eh.e_type != ET_DYN) return "is not a shared object";
+    const std::uint64_t size = file.size();
+    auto within = [&](std::uint64_t offset, std::uint64_t length) { return offset <= size && length <= size - offset; };
+    if (eh.e_phentsize != sizeof(Elf32_Phdr) || eh.e_phnum == 0 ||
+        !within(eh.e_phoff, std::uint64_t(eh.e_phnum) * sizeof(Elf32_Phdr)))
+        return "is cut short or broken: its program headers lie outside the file";
+    for (int i = 0; i < eh.e_phnum; ++i) {
+        Elf32_Phdr ph;
+        std::memcpy(&ph, file.data() + eh.e_phoff + i * sizeof(Elf32_Phdr), sizeof ph);
+        if (!within(ph.p_offset, ph.p_filesz) || (ph.p_type == PT_LOAD && ph.p_filesz > ph.p_memsz))
+            return "is cut short or broken: a segment lies outside the file";
+    }
+    if (eh.e_shnum) {
+        if (eh.e_shentsize != sizeof(Elf32_Shdr) || !within(eh.e_shoff, std::uint64_t(eh.e_shnum) * sizeof(Elf32_Shdr)))
+            return "is cut short or broken: its section headers lie outside the file";
+        for (int i = 0; i < eh.e_shnum; ++i) {
+            Elf32_Shdr sh;
+            std::memcpy(&sh, file.data() + eh.e_shoff + i * sizeof(Elf32_Shdr), sizeof sh);
+            if (sh.sh_type != SHT_NOBITS && !within(sh.sh_offset, sh.sh_size))
+                return "is cut short or broken: a section lies outside the file";
+        }
+    }
+    return "";
+}
+
 }  // namespace
 
 std::unique_ptr<Library> Library::open(const std::string& path, std::string* error) {
+    if (std::string fault = file_fault(path); !fault.empty()) {
+        if (error) *error = fault;
+        return nullptr;
+    }
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle) {
         const char* why = dlerror();
@@ -149,6 +196,10 @@ std::optional<VersionInfo> Library::version(std::string*) const { return std::nu
 std::vector<Import> Library::imports(std::string*) const { return {}; }
 
 void* open_plain_library(const std::string& path, std::string* error) {
+    if (std::string fault = file_fault(path); !fault.empty()) {
+        if (error) *error = path + " " + fault;
+        return nullptr;
+    }
     void* handle = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!handle && error) *error = dlerror();
     return handle;

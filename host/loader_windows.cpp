@@ -2,6 +2,11 @@
 // export and import directories and its resources straight from the loaded image.
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <system_error>
+#include <vector>
 
 #include "host/dib.h"
 #include "host/library.h"
@@ -143,9 +148,43 @@ bool read_block(const u8* base, const u8* p, const u8* limit, VersionBlock& bloc
     return true;
 }
 
+// What the system loader would trust about the file, checked first: a regular file holding a
+// whole 32-bit PE image, its headers and every section's data within the file.
+std::string file_fault(const std::string& path) {
+    std::error_code ec;
+    if (!std::filesystem::exists(path, ec)) return "cannot be loaded: no such file";
+    if (!std::filesystem::is_regular_file(path, ec)) return "is not a file";
+    std::ifstream in(path, std::ios::binary);
+    std::vector<u8> file{std::istreambuf_iterator<char>(in), {}};
+    if (!in.eof() && in.fail()) return "cannot be read whole";
+    if (file.size() >= 4 && std::memcmp(file.data(), "\x7F" "ELF", 4) == 0)
+        return "is a native module, made by the native build; this command loads the windows build's modules";
+    const std::uint64_t size = file.size();
+    auto within = [&](std::uint64_t offset, std::uint64_t length) { return offset <= size && length <= size - offset; };
+    if (size < 0x40 || file[0] != 'M' || file[1] != 'Z') return "is not a PE image";
+    const u32 pe = u32_at(file.data() + 0x3C);
+    if (!within(pe, 24) || std::memcmp(file.data() + pe, "PE\0\0", 4) != 0) return "is not a PE image";
+    const u16 sections = u16_at(file.data() + pe + 6);
+    const u16 optional_size = u16_at(file.data() + pe + 20);
+    if (u16_at(file.data() + pe + 4) != 0x14C) return "is not a 32-bit x86 PE image";
+    const std::uint64_t table = std::uint64_t(pe) + 24 + optional_size;
+    if (!within(pe + 24, optional_size) || !within(table, std::uint64_t(sections) * 40))
+        return "is cut short or broken: its headers lie outside the file";
+    for (u16 i = 0; i < sections; ++i) {
+        const u8* section = file.data() + table + 40u * i;
+        if (!within(u32_at(section + 20), u32_at(section + 16)))
+            return "is cut short or broken: a section lies outside the file";
+    }
+    return "";
+}
+
 }  // namespace
 
 std::unique_ptr<Library> Library::open(const std::string& path, std::string* error) {
+    if (std::string fault = file_fault(path); !fault.empty()) {
+        if (error) *error = fault;
+        return nullptr;
+    }
     void* handle = LoadLibraryA(system_path(path).c_str());
     if (!handle) {
         if (error) *error = "cannot be loaded (system error " + std::to_string(GetLastError()) + ")";
@@ -293,6 +332,10 @@ std::vector<Import> Library::imports(std::string* error) const {
 }
 
 void* open_plain_library(const std::string& path, std::string* error) {
+    if (std::string fault = file_fault(path); !fault.empty()) {
+        if (error) *error = path + " " + fault;
+        return nullptr;
+    }
     void* handle = LoadLibraryA(system_path(path).c_str());
     if (!handle && error) *error = "system error " + std::to_string(GetLastError());
     return handle;

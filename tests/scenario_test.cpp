@@ -1,0 +1,119 @@
+// The cockpit's reading of its text files and its run of a scenario, in both builds: the page
+// of formats kept equal to the readers' own tables, the byte-order mark, and a run whose memory
+// does not grow with its length.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <iterator>
+#include <new>
+#include <sstream>
+
+#include "host/formats.h"
+#include "host/layout.h"
+#include "host/names.h"
+#include "host/scenario.h"
+#include "host/text_file.h"
+#include "support.h"
+
+// Live heap bytes of the whole program, counted in its own allocation functions.
+namespace {
+long long live_bytes = 0;
+constexpr std::size_t Header = 16;
+}  // namespace
+
+void* operator new(std::size_t size) {
+    void* block = std::malloc(size + Header);
+    if (!block) throw std::bad_alloc();
+    *static_cast<std::size_t*>(block) = size;
+    live_bytes += static_cast<long long>(size);
+    return static_cast<char*>(block) + Header;
+}
+void operator delete(void* p) noexcept {
+    if (!p) return;
+    void* block = static_cast<char*>(p) - Header;
+    live_bytes -= static_cast<long long>(*static_cast<std::size_t*>(block));
+    std::free(block);
+}
+void* operator new[](std::size_t size) { return operator new(size); }
+void operator delete[](void* p) noexcept { operator delete(p); }
+void operator delete(void* p, std::size_t) noexcept { operator delete(p); }
+void operator delete[](void* p, std::size_t) noexcept { operator delete(p); }
+
+namespace {
+
+TEST(Formats, ThePageIsTheOneTheReadersMake) {
+    std::ifstream in(COCKPIT_DATA_DIR "/FORMATS.md", std::ios::binary);
+    const std::string page(std::istreambuf_iterator<char>(in), {});
+    EXPECT_TRUE(page == host::formats_page())
+        << "host/panel/FORMATS.md differs from what the readers say; write it again with\n"
+           "  build/native/host/cockpit --formats > host/panel/FORMATS.md";
+    for (const host::NamedId& t : host::token_names())
+        EXPECT_NE(page.find(std::string("| `") + t.name + "` | " + std::to_string(t.number) + " | " + t.meaning),
+                  std::string::npos)
+            << t.name;
+    // Every example on the page is read as it stands.
+    for (const host::StatementHelp& s : host::scenario_statements()) {
+        host::Scenario scenario;
+        std::string error;
+        EXPECT_TRUE(host::parse_scenario(s.example, "f", scenario, &error)) << s.example << ": " << error;
+    }
+    std::string layout_text = "panel 2400 1430\n";
+    for (const host::LayoutStatementHelp& s : host::layout_statements())
+        if (std::string(s.example).rfind("panel", 0) != 0) layout_text += std::string(s.example) + "\n";
+    host::Layout layout;
+    std::string error;
+    EXPECT_TRUE(host::parse_layout(layout_text, "f", layout, &error)) << error;
+}
+
+TEST(Reading, NamesComeFromTheOneList) {
+    frame::u32 number = 0;
+    EXPECT_TRUE(host::token_by_name("LimitAirspeed", number));
+    EXPECT_EQ(number, frame::token::LimitAirspeed);
+    EXPECT_TRUE(host::event_by_name("ToggleFuelPump", number));
+    EXPECT_EQ(number, frame::event::ToggleFuelPump);
+    EXPECT_EQ(host::event_name(frame::event::ToggleGear), "ToggleGear");
+    EXPECT_EQ(host::event_name(0x10001), "");
+    EXPECT_TRUE(host::token_by_name("759", number));
+    EXPECT_EQ(number, 759u);
+}
+
+TEST(Reading, ByteOrderMarkAndShownValues) {
+    host::Scenario s;
+    std::string error;
+    EXPECT_TRUE(host::parse_scenario("\xEF\xBB\xBF" "frame a\n", "f", s, &error)) << error;
+    host::Layout l;
+    EXPECT_TRUE(host::parse_layout("\xEF\xBB\xBF" "panel 10 10\n", "f", l, &error)) << error;
+    // A mark anywhere else is an unknown statement, shown escaped.
+    EXPECT_FALSE(host::parse_scenario("frame a\n\xEF\xBB\xBF" "frame b\n", "f", s, &error));
+    EXPECT_EQ(error, "f:2: unknown statement \"\\xEF\\xBB\\xBFframe\" (expected token, named, lamptest, update, ramp, "
+                     "click, frame, respond or say)");
+    EXPECT_EQ(host::shown(std::string(50, 'a')), "\"" + std::string(40, 'a') + "...\"");
+    EXPECT_EQ(host::shown("a\"b\\\x7F"), "\"a\\\"b\\\\\\x7F\"");
+}
+
+// The command's way of running (no call log, the log streamed to its file): what the run holds
+// after 10,100 updates is what it held after 100.
+TEST(ScenarioRun, MemoryStaysFlatHoweverManyUpdates) {
+    test::GaugeHost g;
+    for (const char* name : {"Vt482_Ind_VSI", "Vt482_Lamp_MIL_Avionics", "Vt482_Ind_HSI"}) g.load(name);
+    g.host.set_call_log(false);
+    g.host.start();
+    std::ostringstream null_sink;
+    null_sink.setstate(std::ios::badbit);
+    auto run = [&](const char* text) {
+        host::Scenario s;
+        std::string error;
+        ASSERT_TRUE(host::parse_scenario(text, "f", s, &error)) << error;
+        host::ScenarioRun r(g.host, s, &null_sink);
+        ASSERT_TRUE(r.run(nullptr, &error)) << error;
+    };
+    run("token MainBusVoltage 28\nupdate 100\nclick Vt482_Lamp_MIL_Avionics 0\nframe a\n");
+    const long long after_100 = live_bytes;
+    run("token MainBusVoltage 28\nupdate 10000\nclick Vt482_Lamp_MIL_Avionics 0\nframe a\n");
+    EXPECT_EQ(live_bytes, after_100);
+    EXPECT_TRUE(g.host.service_calls().empty());
+    EXPECT_TRUE(g.host.events().empty()) << "the events are emptied as the streamed log reads them";
+}
+
+}  // namespace
