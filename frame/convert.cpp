@@ -208,6 +208,7 @@ struct Output {
     }
     void put_text(const char* text, const char* end) {
         if (end - text <= limit - at) {
+            for (; end - text >= 4; text += 4, at += 4) __builtin_memcpy(at, text, 4);
             while (text < end) *at++ = *text++;
         } else {
             while (at < limit) *at++ = *text++;
@@ -269,23 +270,20 @@ const char* put_conversion(Output& out, const char* f, float value) {
     }
     const u32 total = static_cast<u32>(end - first) + (sign ? 1 : 0);
     u32 padding = width > total ? width - total : 0;
-    if (left) {
-        if (sign) out.put(sign);
-        out.put_text(first, end);
-        out.put_repeated(' ', padding);
-    } else if (padding <= Room) {
+    if (!left && padding <= Room) {
         // Padding, sign and digits together in the body, written out at once.
         if (zero_pad)
             while (padding) --padding, *--first = '0';
         if (sign) *--first = sign;
         while (padding) --padding, *--first = ' ';
         out.put_text(first, end);
-    } else {
-        if (!zero_pad) out.put_repeated(' ', padding);
-        if (sign) out.put(sign);
-        if (zero_pad) out.put_repeated('0', padding);
-        out.put_text(first, end);
+        return f + 1;
     }
+    if (!left && !zero_pad) out.put_repeated(' ', padding);
+    if (sign) out.put(sign);
+    if (zero_pad && !left) out.put_repeated('0', padding);
+    out.put_text(first, end);
+    if (left) out.put_repeated(' ', padding);
     return f + 1;
 }
 

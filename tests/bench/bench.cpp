@@ -49,6 +49,13 @@ std::vector<float> any_values() {
 
 char sink[512];
 
+// What the loops below cost besides the printing: the same loop and call to a routine that does
+// nothing.
+__attribute__((noipa)) std::uint32_t print_nothing(char*, std::uint32_t, const char*, float) { return 0; }
+__attribute__((noipa)) void print_empty(const std::vector<float>& values) {
+    for (float v : values) print_nothing(sink, sizeof sink, Formats[0], v);
+}
+
 template <int Format>
 __attribute__((noipa)) void print_frame(const std::vector<float>& values) {
     for (float v : values) frame::format_float(sink, sizeof sink, Formats[Format], v);
@@ -70,6 +77,7 @@ template <int... Format>
 void print_all(std::integer_sequence<int, Format...>) {
     const std::vector<float> gauge = gauge_values();
     const std::vector<float> any = any_values();
+    print_empty(gauge);
     ((print_frame<Format>(gauge), print_libc<Format>(gauge), print_frame_any<Format>(any),
       print_libc_any<Format>(any)), ...);
 }

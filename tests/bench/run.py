@@ -100,7 +100,9 @@ sizes = [line.split()[1:] for line in stdout.splitlines() if line.startswith("si
 real_sizes = [line.split()[1:] for line in stdout.splitlines() if line.startswith("realsize ")]
 modules = len(sizes)
 
-# Printing: per format, the frame's printer and the C library's, on gauge values and on any float.
+# Printing: per format, the frame's printer and the C library's, on gauge values and on any float,
+# each less what the loop and the call cost (a loop calling a routine that does nothing).
+loop = find(costs, r"print_empty\(")
 formats = []
 for k in range(64):
     frame = find(costs, r"print_frame<%d>" % k)
@@ -109,7 +111,7 @@ for k in range(64):
     libc = find(costs, r"print_libc<%d>" % k)
     frame_any = find(costs, r"print_frame_any<%d>" % k)
     libc_any = find(costs, r"print_libc_any<%d>" % k)
-    formats.append((frame / 200, libc / 200, frame_any / 200, libc_any / 200))
+    formats.append(tuple((c - loop) / 200 for c in (frame, libc, frame_any, libc_any)))
 median = statistics.median(f[0] for f in formats)
 row("printing: median of the formats, gauge values, per call", median, 300)
 row("printing: median, glibc's snprintf, per call", statistics.median(f[1] for f in formats))
