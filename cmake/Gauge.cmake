@@ -7,10 +7,14 @@
 #          <GaugeName>.bitmaps beside it; into GAUGE_DIST_DIR.
 
 set(GAUGE_NAMES "" CACHE INTERNAL "Every module the build makes")
+set(GAUGE_LAMP_NAMES "" CACHE INTERNAL "The modules of the lamps family")
 
 # What module code is compiled with: no heap-hungry runtime features, nothing at start-up.
+# Every function and datum in a section of its own, so the link keeps only what the module
+# reaches from its two exports: a module that prints nothing carries no printer.
 set(GAUGE_MODULE_COMPILE_OPTIONS -fno-exceptions -fno-rtti -fno-threadsafe-statics -fvisibility=hidden
-    -fno-tree-loop-distribute-patterns -fno-asynchronous-unwind-tables -fno-unwind-tables)
+    -fno-tree-loop-distribute-patterns -fno-asynchronous-unwind-tables -fno-unwind-tables
+    -ffunction-sections -fdata-sections)
 
 function(add_gauge folder)
   get_filename_component(name "${folder}" NAME)
@@ -45,6 +49,7 @@ function(add_gauge folder)
   target_link_libraries(${name} PRIVATE gauge_frame gauge_frame_exports)
   target_compile_options(${name} PRIVATE ${GAUGE_MODULE_COMPILE_OPTIONS})
   target_compile_definitions(${name} PRIVATE GAUGE_NAME="${name}")
+  target_link_options(${name} PRIVATE -Wl,--gc-sections)
   set_target_properties(${name} PROPERTIES PREFIX "" SUFFIX ".gau" OUTPUT_NAME "${name}"
     RUNTIME_OUTPUT_DIRECTORY "${GAUGE_DIST_DIR}" LIBRARY_OUTPUT_DIRECTORY "${GAUGE_DIST_DIR}")
   if(GAUGE_WINDOWS)
@@ -62,4 +67,8 @@ function(add_gauge folder)
   endif()
 
   set(GAUGE_NAMES ${GAUGE_NAMES} ${name} CACHE INTERNAL "Every module the build makes")
+  get_filename_component(family "${CMAKE_CURRENT_SOURCE_DIR}" NAME)
+  if(family STREQUAL "lamps")
+    set(GAUGE_LAMP_NAMES ${GAUGE_LAMP_NAMES} ${name} CACHE INTERNAL "The modules of the lamps family")
+  endif()
 endfunction()

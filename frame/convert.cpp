@@ -15,168 +15,276 @@ namespace {
 using u32 = std::uint32_t;
 using u64 = std::uint64_t;
 
-// A fixed-width unsigned integer wide enough for any double times 10^9 (below 2^1054).
-struct Wide {
-    static constexpr int Limbs = 34;
-    u32 limb[Limbs] = {};  // least significant first
+// 10^n for the precisions the printer takes.
+constexpr u32 PowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
 
-    bool is_zero() const {
-        for (u32 l : limb)
-            if (l) return false;
-        return true;
-    }
-    void shift_left(int bits) {
-        while (bits >= 32) {
-            for (int i = Limbs - 1; i > 0; --i) limb[i] = limb[i - 1];
-            limb[0] = 0;
-            bits -= 32;
-        }
-        if (bits == 0) return;
-        for (int i = Limbs - 1; i > 0; --i) limb[i] = (limb[i] << bits) | (limb[i - 1] >> (32 - bits));
-        limb[0] <<= bits;
-    }
-    void multiply(u32 factor) {
-        u64 carry = 0;
-        for (u32& l : limb) {
-            const u64 part = static_cast<u64>(l) * factor + carry;
-            l = static_cast<u32>(part);
-            carry = part >> 32;
+// The two digits of every number below 100.
+constexpr struct DigitPairs {
+    char text[200] = {};
+    constexpr DigitPairs() {
+        for (int i = 0; i < 100; ++i) {
+            text[2 * i] = static_cast<char>('0' + i / 10);
+            text[2 * i + 1] = static_cast<char>('0' + i % 10);
         }
     }
-    bool bit(int n) const { return n < Limbs * 32 && ((limb[n / 32] >> (n % 32)) & 1u) != 0; }
-    bool any_below(int n) const {
-        for (int i = 0; i < Limbs * 32 && i < n; ++i)
-            if (bit(i)) return true;
-        return false;
-    }
-    // Divides by 2^bits, rounding half to even.
-    void shift_right_rounded(int bits) {
-        const bool half = bit(bits - 1), sticky = any_below(bits - 1);
-        if (bits >= Limbs * 32) {
-            *this = Wide{};
-        } else {
-            const int words = bits / 32, rest = bits % 32;
-            for (int i = 0; i < Limbs; ++i) {
-                const u32 low = i + words < Limbs ? limb[i + words] : 0;
-                const u32 high = i + words + 1 < Limbs ? limb[i + words + 1] : 0;
-                limb[i] = rest ? (low >> rest) | (high << (32 - rest)) : low;
-            }
-        }
-        if (half && (sticky || (limb[0] & 1u))) {
-            for (u32& l : limb)
-                if (++l != 0) break;
-        }
-    }
-    // Divides in place, returning the remainder.
-    u32 divide(u32 divisor) {
-        u64 rest = 0;
-        for (int i = Limbs - 1; i >= 0; --i) {
-            u64 part = (rest << 32) | limb[i];
-            limb[i] = static_cast<u32>(part / divisor);
-            rest = part % divisor;
-        }
-        return static_cast<u32>(rest);
-    }
-};
+} digit_pairs;
 
-constexpr u64 power_of_ten(u32 n) {
-    u64 p = 1;
-    while (n--) p *= 10;
-    return p;
+// Writes the decimal digits of n backwards into `end`, returning the number written (at least one).
+[[gnu::always_inline]] inline int u32_digits(u32 n, char* end) {
+    char* p = end;
+    while (n >= 100) {
+        const u32 pair = n % 100;
+        n /= 100;
+        p -= 2;
+        p[0] = digit_pairs.text[2 * pair];
+        p[1] = digit_pairs.text[2 * pair + 1];
+    }
+    if (n >= 10) {
+        p -= 2;
+        p[0] = digit_pairs.text[2 * n];
+        p[1] = digit_pairs.text[2 * n + 1];
+    } else {
+        *--p = static_cast<char>('0' + n);
+    }
+    return static_cast<int>(end - p);
+}
+
+// Writes exactly nine digits of n < 10^9 backwards into `end`, leading zeros included.
+void nine_digits(u32 n, char* end) {
+    for (int i = 0; i < 4; ++i) {
+        const u32 pair = n % 100;
+        n /= 100;
+        end -= 2;
+        end[0] = digit_pairs.text[2 * pair];
+        end[1] = digit_pairs.text[2 * pair + 1];
+    }
+    end[-1] = static_cast<char>('0' + n);
+}
+
+// (high:low) / divisor for high < divisor, the quotient fitting 32 bits; the remainder in `rest`.
+u32 divide_wide(u32 high, u32 low, u32 divisor, u32& rest) {
+#if defined(__i386__) || defined(__x86_64__)
+    u32 quotient;
+    __asm__("divl %4" : "=a"(quotient), "=d"(rest) : "a"(low), "d"(high), "rm"(divisor) : "cc");
+    return quotient;
+#else
+    const u64 part = (u64{high} << 32) | low;
+    rest = static_cast<u32>(part % divisor);
+    return static_cast<u32>(part / divisor);
+#endif
+}
+
+// Writes the digits of an unsigned integer of up to 128 bits (four limbs, least significant
+// first) backwards into `end`, nine digits a pass of division.
+int wide_digits(u32 limb[4], char* end) {
+    int top = 3;
+    while (top > 0 && limb[top] == 0) --top;
+    int count = 0;
+    while (top > 0) {
+        u32 rest = 0;
+        for (int i = top; i >= 0; --i) limb[i] = divide_wide(rest, limb[i], 1000000000u, rest);
+        if (limb[top] == 0) --top;
+        nine_digits(rest, end - count);
+        count += 9;
+    }
+    return count + u32_digits(limb[0], end - count);
+}
+
+int u64_digits(u64 n, char* end) {
+    u32 limb[4] = {static_cast<u32>(n), static_cast<u32>(n >> 32), 0, 0};
+    if (limb[1] == 0) return u32_digits(limb[0], end);
+    return wide_digits(limb, end);
 }
 
 // Writes the decimal digits of round_half_even(|value| * 10^precision) backwards into `end`,
-// returning the number of digits (at most 318).
-int scaled_digits(double value, u32 precision, char* end) {
-    const u64 bits = __builtin_bit_cast(u64, value);
-    const u32 biased = static_cast<u32>(bits >> 52) & 0x7FF;
-    const u64 fraction = bits & ((u64{1} << 52) - 1);
-    const u64 mantissa = biased ? (fraction | (u64{1} << 52)) : fraction;
-    const int exponent = biased ? static_cast<int>(biased) - 1075 : -1074;
+// returning the number of digits.
+int scaled_digits(float value, u32 precision, char* end) {
+    const u32 bits = __builtin_bit_cast(u32, value);
+    const u32 biased = (bits >> 23) & 0xFF;
+    const u32 fraction = bits & 0x7FFFFF;
+    const u32 mantissa = biased ? (fraction | 0x800000) : fraction;
+    const int exponent = biased ? static_cast<int>(biased) - 150 : -149;
 
-    Wide number;
-    number.limb[0] = static_cast<u32>(mantissa);
-    number.limb[1] = static_cast<u32>(mantissa >> 32);
-    number.multiply(static_cast<u32>(power_of_ten(precision)));
-    if (exponent >= 0)
-        number.shift_left(exponent);
-    else
-        number.shift_right_rounded(-exponent);
+    if (exponent >= 0) {
+        // A whole number: its digits, then as many zeros as the precision asks.
+        char* const whole_end = end - precision;
+        for (u32 i = 0; i < precision; ++i) whole_end[i] = '0';
+        int count;
+        if (exponent <= 40) {
+            count = u64_digits(u64{mantissa} << exponent, whole_end);
+        } else {
+            // mantissa << exponent, at most 2^128
+            u32 limb[4] = {};
+            const int word = exponent / 32;
+            const int bit = exponent % 32;
+            const u64 shifted = u64{mantissa} << bit;
+            limb[word] = static_cast<u32>(shifted);
+            if (word + 1 < 4) limb[word + 1] = static_cast<u32>(shifted >> 32);
+            count = wide_digits(limb, whole_end);
+        }
+        return count + static_cast<int>(precision);
+    }
 
-    int count = 0;
-    do {
-        *--end = static_cast<char>('0' + number.divide(10));
-        ++count;
-    } while (!number.is_zero());
-    return count;
+    const u64 scaled = u64{mantissa} * PowersOfTen[precision];  // < 2^54
+    const int shift = -exponent;
+    u64 quotient = 0;
+    if (shift < 64) {
+        quotient = scaled >> shift;
+        const u64 rest = scaled & ((u64{1} << shift) - 1);
+        const u64 half = u64{1} << (shift - 1);
+        if (rest > half || (rest == half && (quotient & 1))) ++quotient;
+    }
+    // Beyond 64 bits of shift the scaled value is below a quarter: it rounds to zero.
+    return u64_digits(quotient, end);
 }
 
-// The gauges print at most two decimals; nine keeps every scaled double below 2^1054.
+// The gauges print at most two decimals; nine keeps every scaled fraction below 2^54.
 constexpr u32 MaxPrecision = 9;
 
-struct Conversion {
-    bool zero_pad = false;
-    bool left = false;
-    bool plus = false;
-    bool space = false;
-    u32 width = 0;
-    u32 precision = 6;
-};
+// What fixed_digits does for any value: rare in a gauge, so kept out of its way.
+[[gnu::noinline]] char* large_digits(u32 bits, u32 precision, char* end) {
+    int count = scaled_digits(__builtin_bit_cast(float, bits), precision, end);
+    while (count < static_cast<int>(precision) + 1) end[-++count] = '0';  // one digit before the point
+    char* first = end - count;
+    if (precision > 0) {
+        // The whole digits move one place left to make room for the point.
+        char* const point = end - precision - 1;
+        for (char* d = first - 1; d < point; ++d) d[0] = d[1];
+        *point = '.';
+        --first;
+    }
+    return first;
+}
 
-class Writer {
-public:
-    Writer(char* buffer, u32 size) : buffer_(buffer), size_(size) {}
+// Writes the digits of |value| at the precision, point included, backwards into `end`; gives
+// where they begin.
+char* fixed_digits(u32 bits, u32 precision, char* end) {
+    const u32 biased = (bits >> 23) & 0xFF;
+    if (precision <= 2 && biased < 150) {
+        // Below 2^23 at two decimals at most, the scaled value fits 31 bits: all of it in 32-bit
+        // arithmetic.
+        const u32 fraction = bits & 0x7FFFFF;
+        const u32 scaled = (biased ? (fraction | 0x800000) : fraction) * PowersOfTen[precision];
+        const u32 shift = biased ? 150 - biased : 149;
+        u32 quotient = 0;
+        if (shift < 32) {
+            quotient = scaled >> shift;
+            const u32 rest = scaled & ((u32{1} << shift) - 1);
+            const u32 half = u32{1} << (shift - 1);
+            if (rest > half || (rest == half && (quotient & 1))) ++quotient;
+        }  // else below a half: zero
+        char* p = end;
+        if (precision == 2) {
+            const u32 whole = quotient / 100;
+            const u32 pair = quotient - whole * 100;
+            p -= 3;
+            p[0] = '.';
+            p[1] = digit_pairs.text[2 * pair];
+            p[2] = digit_pairs.text[2 * pair + 1];
+            quotient = whole;
+        } else if (precision == 1) {
+            const u32 whole = quotient / 10;
+            p -= 2;
+            p[0] = '.';
+            p[1] = static_cast<char>('0' + (quotient - whole * 10));
+            quotient = whole;
+        }
+        return p - u32_digits(quotient, p);
+    }
+    return large_digits(bits, precision, end);
+}
+
+// The buffer being written: everything past its last byte but one is dropped, that byte is
+// kept for the terminator.
+struct Output {
+    char* at;
+    char* limit;
+
     void put(char c) {
-        if (length_ + 1 < size_) buffer_[length_] = c;
-        ++length_;
+        if (at < limit) *at++ = c;
     }
     void put_repeated(char c, u32 n) {
-        while (n--) put(c);
+        while (n-- && at < limit) *at++ = c;
     }
-    u32 finish() {
-        const u32 end = length_ + 1 < size_ ? length_ : size_ - 1;
-        buffer_[end] = '\0';
-        return end;
+    void put_text(const char* text, const char* end) {
+        if (end - text <= limit - at) {
+            for (; end - text >= 4; text += 4, at += 4) __builtin_memcpy(at, text, 4);
+            while (text < end) *at++ = *text++;
+        } else {
+            while (at < limit) *at++ = *text++;
+        }
     }
-
-private:
-    char* buffer_;
-    u32 size_;
-    u32 length_ = 0;
 };
 
-void put_number(Writer& out, const Conversion& conversion, double value) {
-    const bool negative = (__builtin_bit_cast(u64, value) >> 63) != 0;
-    const char sign = negative ? '-' : conversion.plus ? '+' : conversion.space ? ' ' : '\0';
+// One conversion %[flags][width][.precision]f of the value, `f` just past the '%'. Gives the
+// format past the conversion, or null when it is not one the printer takes.
+const char* put_conversion(Output& out, const char* f, float value) {
+    bool zero_pad = false, left = false, plus = false, space = false;
+    for (;; ++f) {
+        const char c = *f;
+        if (c == '0')
+            zero_pad = true;
+        else if (c == '-')
+            left = true;
+        else if (c == '+')
+            plus = true;
+        else if (c == ' ')
+            space = true;
+        else
+            break;
+    }
+    u32 width = 0;
+    while (static_cast<u32>(*f - '0') < 10) {
+        if (width < 1000) width = width * 10 + static_cast<u32>(*f - '0');
+        ++f;
+    }
+    u32 precision = 6;
+    if (*f == '.') {
+        ++f;
+        precision = 0;
+        while (static_cast<u32>(*f - '0') < 10) {
+            precision = precision * 10 + static_cast<u32>(*f - '0');
+            if (precision > MaxPrecision) return nullptr;
+            ++f;
+        }
+    }
+    if (*f != 'f') return nullptr;
 
-    char digits[330];  // the scaled digits, right-aligned
-    char body[340];    // the text without sign and padding
-    u32 length = 0;
-    bool zero_pad = conversion.zero_pad && !conversion.left;
-    const bool finite = value == value && value - value == 0.0;
-    if (!finite) {
-        const char* word = value != value ? "nan" : "inf";
-        for (int i = 0; i < 3; ++i) body[length++] = word[i];
+    const u32 bits = __builtin_bit_cast(u32, value);
+    const char sign = bits >> 31 ? '-' : plus ? '+' : space ? ' ' : '\0';
+    constexpr u32 Room = 32;
+    // The text right-aligned, with room for a sign and some padding: the longest float has 39
+    // whole digits, the longest precision nine.
+    char body[64 + Room];
+    char* const end = body + sizeof body;
+    char* first;
+    if ((bits & 0x7F800000) == 0x7F800000) {
+        first = end - 3;
+        const char* word = bits & 0x7FFFFF ? "nan" : "inf";
+        first[0] = word[0];
+        first[1] = word[1];
+        first[2] = word[2];
         zero_pad = false;  // as C does, the words are padded with spaces
     } else {
-        const u32 precision = conversion.precision;
-        char* const end = digits + sizeof digits;
-        int count = scaled_digits(value, precision, end);
-        while (count < static_cast<int>(precision) + 1) end[-++count] = '0';  // one digit before the point
-        const char* digit = end - count;
-        const char* const point = end - precision;
-        while (digit < point) body[length++] = *digit++;
-        if (precision > 0) body[length++] = '.';
-        while (digit < end) body[length++] = *digit++;
+        first = fixed_digits(bits, precision, end);
     }
-    const char* const text = body;
-    const u32 total = length + (sign ? 1 : 0);
-    const u32 padding = conversion.width > total ? conversion.width - total : 0;
-    if (!conversion.left && !zero_pad) out.put_repeated(' ', padding);
+    const u32 total = static_cast<u32>(end - first) + (sign ? 1 : 0);
+    u32 padding = width > total ? width - total : 0;
+    if (!left && padding <= Room) {
+        // Padding, sign and digits together in the body, written out at once.
+        if (zero_pad)
+            while (padding) --padding, *--first = '0';
+        if (sign) *--first = sign;
+        while (padding) --padding, *--first = ' ';
+        out.put_text(first, end);
+        return f + 1;
+    }
+    if (!left && !zero_pad) out.put_repeated(' ', padding);
     if (sign) out.put(sign);
-    if (zero_pad) out.put_repeated('0', padding);
-    for (u32 i = 0; i < length; ++i) out.put(text[i]);
-    if (conversion.left) out.put_repeated(' ', padding);
+    if (zero_pad && !left) out.put_repeated('0', padding);
+    out.put_text(first, end);
+    if (left) out.put_repeated(' ', padding);
+    return f + 1;
 }
 
 }  // namespace
@@ -201,54 +309,24 @@ float to_float(double value) {
 double remainder_of(double x, double y) { return fmod(x, y); }
 
 std::uint32_t format_float(char* buffer, std::uint32_t size, const char* format, float value) {
-    return format_double(buffer, size, format, value);
-}
-
-std::uint32_t format_double(char* buffer, std::uint32_t size, const char* format, double value) {
     if (!buffer || size == 0) return 0;
-    Writer out(buffer, size);
+    Output out{buffer, buffer + size - 1};
     bool converted = false;
-    for (const char* f = format; *f; ++f) {
+    for (const char* f = format; *f;) {
         if (*f != '%') {
-            out.put(*f);
-            continue;
-        }
-        ++f;
-        if (*f == '%') {
+            out.put(*f++);
+        } else if (f[1] == '%') {
             out.put('%');
-            continue;
+            f += 2;
+        } else {
+            if (converted) break;  // only one conversion is defined
+            f = put_conversion(out, f + 1, value);
+            if (!f) break;
+            converted = true;
         }
-        Conversion conversion;
-        for (;; ++f) {
-            if (*f == '0')
-                conversion.zero_pad = true;
-            else if (*f == '-')
-                conversion.left = true;
-            else if (*f == '+')
-                conversion.plus = true;
-            else if (*f == ' ')
-                conversion.space = true;
-            else
-                break;
-        }
-        while (*f >= '0' && *f <= '9') {
-            if (conversion.width < 1000) conversion.width = conversion.width * 10 + static_cast<u32>(*f - '0');
-            ++f;
-        }
-        if (*f == '.') {
-            ++f;
-            conversion.precision = 0;
-            while (*f >= '0' && *f <= '9') {
-                conversion.precision = conversion.precision * 10 + static_cast<u32>(*f - '0');
-                ++f;
-            }
-            if (conversion.precision > MaxPrecision) break;
-        }
-        if (*f != 'f' || converted) break;  // only one %f conversion is defined
-        converted = true;
-        put_number(out, conversion, value);
     }
-    return out.finish();
+    *out.at = '\0';
+    return static_cast<u32>(out.at - buffer);
 }
 
 }  // namespace frame

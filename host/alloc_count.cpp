@@ -1,5 +1,7 @@
 #include "host/alloc_count.h"
 
+#if defined(HOST_COUNTS_ALLOCATIONS)
+
 #include <cstddef>
 
 extern "C" int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, std::size_t),
@@ -39,3 +41,5 @@ Pause::Pause() : was_counting_(counting) { counting = false; }
 Pause::~Pause() { counting = was_counting_; }
 
 }  // namespace host::allocations
+
+#endif

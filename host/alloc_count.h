@@ -1,8 +1,11 @@
 // Counting heap allocations made while module code runs, where the build can (the sanitized
-// native build installs the sanitizer's allocation hooks); elsewhere counting reports -1.
+// native build installs the sanitizer's allocation hooks, and HOST_COUNTS_ALLOCATIONS is set);
+// elsewhere counting costs nothing and reports -1.
 #pragma once
 
 namespace host::allocations {
+
+#if defined(HOST_COUNTS_ALLOCATIONS)
 
 bool available();
 void begin_counting();
@@ -18,5 +21,18 @@ public:
 private:
     bool was_counting_;
 };
+
+#else
+
+inline bool available() { return false; }
+inline void begin_counting() {}
+inline void end_counting() {}
+inline long long counted() { return -1; }
+class Pause {
+public:
+    Pause() {}
+};
+
+#endif
 
 }  // namespace host::allocations

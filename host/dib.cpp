@@ -34,17 +34,22 @@ std::optional<BitmapInfo> parse_dib(const std::uint8_t* data, std::size_t size, 
     info.depth = depth;
     if (!with_pixels) return info;
     info.bgr.resize(std::size_t(width) * height * 3);
+    // Each of the 256 indices' colour, an index outside the palette taking its first colour.
+    std::uint8_t colour_of[256][3] = {};
+    for (std::uint32_t k = 0; depth == 8 && k < 256; ++k)
+        std::memcpy(colour_of[k], data + palette + std::size_t(k < colours ? k : 0) * 4, 3);
     for (std::int32_t y = 0; y < height; ++y) {
         const std::uint8_t* row = data + rows + stride * (bottom_up ? height - 1 - y : y);
         std::uint8_t* out = info.bgr.data() + std::size_t(y) * width * 3;
-        for (std::int32_t x = 0; x < width; ++x) {
-            if (depth == 24) {
-                std::memcpy(out + x * 3, row + x * 3, 3);
-            } else {
-                const std::uint8_t* entry = data + palette + std::size_t(row[x]) * 4;
-                if (row[x] >= colours) entry = data + palette;  // outside the palette: its first colour
-                std::memcpy(out + x * 3, entry, 3);
-            }
+        if (depth == 24) {
+            std::memcpy(out, row, std::size_t(width) * 3);
+            continue;
+        }
+        for (std::int32_t x = 0; x < width; ++x, out += 3) {
+            const std::uint8_t* colour = colour_of[row[x]];
+            out[0] = colour[0];
+            out[1] = colour[1];
+            out[2] = colour[2];
         }
     }
     return info;
@@ -53,6 +58,13 @@ std::optional<BitmapInfo> parse_dib(const std::uint8_t* data, std::size_t size, 
 std::optional<BitmapInfo> parse_bmp_file(const std::uint8_t* data, std::size_t size, bool with_pixels) {
     if (size < 14 + 40 || data[0] != 'B' || data[1] != 'M') return std::nullopt;
     return parse_dib(data + 14, size - 14, with_pixels);
+}
+
+// Without pixels the parser reads no byte past the info header: the length alone stands for
+// the rest of the file.
+std::optional<BitmapInfo> parse_bmp_header(const std::uint8_t* header, std::size_t file_size) {
+    if (file_size < BmpHeaderSize || header[0] != 'B' || header[1] != 'M') return std::nullopt;
+    return parse_dib(header + 14, file_size - 14, false);
 }
 
 }  // namespace host

@@ -29,50 +29,16 @@ void put_entry(std::vector<void*>& table, u32 offset, Fn fn) {
     table.at(offset / 4) = reinterpret_cast<void*>(fn);
 }
 
-// The callbacks of one element, called in the record's field order.
-void call_callbacks(frame::ElementHeader* e, ElementResult& r) {
-    using namespace frame;
-    switch (e->element_kind) {
-        case ElementKindNeedle: {
-            auto* n = reinterpret_cast<NeedleElement*>(e);
-            if (n->value_callback) r.value = n->value_callback(n);
-            break;
-        }
-        case ElementKindString: {
-            auto* s = reinterpret_cast<StringElement*>(e);
-            if (s->text_callback) r.value = s->text_callback(s);
-            break;
-        }
-        case ElementKindSlider: {
-            auto* s = reinterpret_cast<SliderElement*>(e);
-            if (s->x_callback) r.value = s->x_callback(s);
-            if (s->y_callback) r.y = s->y_callback(s);
-            break;
-        }
-        case ElementKindIcon: {
-            auto* i = reinterpret_cast<IconElement*>(e);
-            if (i->state_callback) r.value = i->state_callback(i);
-            break;
-        }
-        case ElementKindMovingImage: {
-            auto* m = reinterpret_cast<MovingImageElement*>(e);
-            if (m->x_callback) r.value = m->x_callback(m);
-            if (m->y_callback) r.y = m->y_callback(m);
-            break;
-        }
-        case ElementKindSprite: {
-            auto* s = reinterpret_cast<SpriteElement*>(e);
-            if (s->x_callback) r.value = s->x_callback(s);
-            if (s->y_callback) r.y = s->y_callback(s);
-            if (s->rotation_callback) r.rotation = s->rotation_callback(s);
-            break;
-        }
-        default: break;
-    }
-}
-
 constexpr unsigned char TextGuard = 0xA5;
 constexpr size_t TextGuardSize = 16;
+// What lies past every text buffer until a callback writes there.
+constexpr struct TextGuardBytes {
+    unsigned char bytes[TextGuardSize];
+    constexpr TextGuardBytes() : bytes{} {
+        for (unsigned char& b : bytes) b = TextGuard;
+    }
+} text_guard_bytes;
+constexpr const unsigned char* text_guard = text_guard_bytes.bytes;
 
 bool counted_message(u32 message) {
     // Binding and releasing load and free the sound module through the system's loader, which
@@ -200,6 +166,8 @@ Module* Host::load_path(const std::string& path, std::string* error) {
         reinterpret_cast<frame::StringElement*>(e)->text_buffer = buffer.get();
         module->text_buffers_[i] = std::move(buffer);
     }
+    module->element_text_.assign(module->elements_.size(), nullptr);
+    for (auto& [i, buffer] : module->text_buffers_) module->element_text_[i] = buffer.get();
     module->results_.assign(module->elements_.size(), ElementResult{});
     modules_.push_back(std::move(module));
     return modules_.back().get();
@@ -224,11 +192,21 @@ void Host::unload(Module& module) {
 
 // ---- Simulator state ----
 
-void Host::set_token(u32 token, double value) { tokens_[token] = value; }
+void Host::set_token(u32 token, double value) {
+    if (token < TokenTableSize)
+        tokens_[token] = value;
+    else
+        far_tokens_[token] = value;
+}
 
 double Host::token(u32 token) const {
-    auto it = tokens_.find(token);
-    return it == tokens_.end() ? 0.0 : it->second;
+    if (token < TokenTableSize) return tokens_[token];
+    return far_token(token);
+}
+
+double Host::far_token(u32 token) const {
+    auto it = far_tokens_.find(token);
+    return it == far_tokens_.end() ? 0.0 : it->second;
 }
 
 void Host::publish(const std::string& name, i32 value) {
@@ -262,12 +240,11 @@ void Host::enter(Module& module) { current_ = &module; }
 
 void Host::leave() {
     allocations::end_counting();
-    take_sounds();
+    if (sound_log_ && sound_log_->count) take_sounds();
     current_ = nullptr;
 }
 
 void Host::take_sounds() {
-    if (!sound_log_) return;
     for (u32 i = 0; i < sound_log_->count; ++i) {
         const SoundLogEntry& e = sound_log_->entries[i];
         SoundCall call{static_cast<SoundCall::Kind>(e.kind), e.path, e.id, e.loop};
@@ -296,65 +273,124 @@ void Host::start() {
     for (auto& m : modules_) send(*m, frame::ServiceMessageStart);
 }
 
-void Host::update() {
-    for (auto& m : modules_)
-        if (m->started_ && !m->released_) send(*m, frame::ServiceMessageRefresh);
-    for (auto& m : modules_) {
-        if (!m->started_ || m->released_) continue;
-        for (size_t i = 0; i < m->elements_.size(); ++i) call_element(*m, i);
-    }
-}
-
 void Host::release() {
     for (auto& m : modules_)
         if (m->started_ && !m->released_) send(*m, frame::ServiceMessageRelease);
 }
 
-void Host::refresh_embedded(frame::ElementHeader* e) {
+// One element: its embedded variables made current, then its callbacks in the record's field
+// order. An element without callbacks (a static image) runs no module code.
+[[gnu::always_inline]] inline void Host::run_element(Module& module, frame::ElementHeader* e, ElementResult& r) {
     using namespace frame;
     auto keep = [&](ModuleVariable& v) {
         if (v.token) v.value = token(v.token);
     };
+    auto enter_module = [&] {
+        current_ = &module;
+        allocations::begin_counting();
+    };
     switch (e->element_kind) {
-        case ElementKindNeedle: keep(reinterpret_cast<NeedleElement*>(e)->source_variable); break;
-        case ElementKindString: keep(reinterpret_cast<StringElement*>(e)->source_variable); break;
-        case ElementKindIcon: keep(reinterpret_cast<IconElement*>(e)->source_variable); break;
-        case ElementKindSlider:
-            keep(reinterpret_cast<SliderElement*>(e)->x_variable);
-            keep(reinterpret_cast<SliderElement*>(e)->y_variable);
+        case ElementKindNeedle: {
+            auto* n = reinterpret_cast<NeedleElement*>(e);
+            keep(n->source_variable);
+            if (!n->value_callback) break;
+            enter_module();
+            r.value = n->value_callback(n);
+            leave();
             break;
-        case ElementKindMovingImage:
-            keep(reinterpret_cast<MovingImageElement*>(e)->x_variable);
-            keep(reinterpret_cast<MovingImageElement*>(e)->y_variable);
+        }
+        case ElementKindString: {
+            auto* s = reinterpret_cast<StringElement*>(e);
+            keep(s->source_variable);
+            if (!s->text_callback) break;
+            enter_module();
+            r.value = s->text_callback(s);
+            leave();
             break;
-        case ElementKindSprite:
-            keep(reinterpret_cast<SpriteElement*>(e)->x_variable);
-            keep(reinterpret_cast<SpriteElement*>(e)->y_variable);
-            keep(reinterpret_cast<SpriteElement*>(e)->rotation_variable);
+        }
+        case ElementKindIcon: {
+            auto* i = reinterpret_cast<IconElement*>(e);
+            keep(i->source_variable);
+            if (!i->state_callback) break;
+            enter_module();
+            r.value = i->state_callback(i);
+            leave();
             break;
+        }
+        case ElementKindSlider: {
+            auto* s = reinterpret_cast<SliderElement*>(e);
+            keep(s->x_variable);
+            keep(s->y_variable);
+            if (!s->x_callback && !s->y_callback) break;
+            enter_module();
+            if (s->x_callback) r.value = s->x_callback(s);
+            if (s->y_callback) r.y = s->y_callback(s);
+            leave();
+            break;
+        }
+        case ElementKindMovingImage: {
+            auto* m = reinterpret_cast<MovingImageElement*>(e);
+            keep(m->x_variable);
+            keep(m->y_variable);
+            if (!m->x_callback && !m->y_callback) break;
+            enter_module();
+            if (m->x_callback) r.value = m->x_callback(m);
+            if (m->y_callback) r.y = m->y_callback(m);
+            leave();
+            break;
+        }
+        case ElementKindSprite: {
+            auto* s = reinterpret_cast<SpriteElement*>(e);
+            keep(s->x_variable);
+            keep(s->y_variable);
+            keep(s->rotation_variable);
+            if (!s->x_callback && !s->y_callback && !s->rotation_callback) break;
+            enter_module();
+            if (s->x_callback) r.value = s->x_callback(s);
+            if (s->y_callback) r.y = s->y_callback(s);
+            if (s->rotation_callback) r.rotation = s->rotation_callback(s);
+            leave();
+            break;
+        }
         default: break;
     }
+    r.called = true;
+    r.hidden = (e->image_flags & ImageFlagHidden) != 0;
+}
+
+// A string's text as its callback left it, and whether the callback wrote past its buffer.
+void Host::take_text(ElementResult& r, const char* buffer) {
+    r.text.assign(buffer, strnlen(buffer, frame::TextBufferSize));
+    if (std::memcmp(buffer + frame::TextBufferSize, text_guard, TextGuardSize) != 0) ++text_overruns_;
 }
 
 const ElementResult& Host::call_element(Module& module, size_t element) {
-    frame::ElementHeader* e = module.elements_.at(element);
     ElementResult& r = module.results_.at(element);
-    refresh_embedded(e);
-    enter(module);
-    allocations::begin_counting();
-    call_callbacks(e, r);
-    leave();
-    r.called = true;
-    r.hidden = (e->image_flags & frame::ImageFlagHidden) != 0;
-    if (const char* buffer = module.text_buffer(element)) {
-        r.text.assign(buffer, strnlen(buffer, frame::TextBufferSize));
-        for (size_t i = 0; i < TextGuardSize; ++i)
-            if (static_cast<unsigned char>(buffer[frame::TextBufferSize + i]) != TextGuard) {
-                ++text_overruns_;
-                break;
-            }
-    }
+    run_element(module, module.elements_[element], r);
+    if (const char* buffer = module.element_text_[element]) take_text(r, buffer);
     return r;
+}
+
+void Host::update() {
+    for (auto& m : modules_) {
+        if (!m->started_ || m->released_) continue;
+        current_ = m.get();
+        allocations::begin_counting();
+        m->header_->service_routine(m->header_, frame::ServiceMessageRefresh, 0);
+        leave();
+    }
+    for (auto& owned : modules_) {
+        Module& m = *owned;
+        if (!m.started_ || m.released_) continue;
+        const size_t count = m.elements_.size();
+        frame::ElementHeader* const* elements = m.elements_.data();
+        ElementResult* results = m.results_.data();
+        const char* const* texts = m.element_text_.data();
+        for (size_t i = 0; i < count; ++i) {
+            run_element(m, elements[i], results[i]);
+            if (texts[i]) take_text(results[i], texts[i]);
+        }
+    }
 }
 
 u32 Host::click(Module& module, size_t area) {
@@ -419,9 +455,13 @@ void Host::on_bind(frame::ModuleVariable* record, const char* name) {
 }
 
 void Host::on_refresh(frame::ModuleVariable* record) {
-    allocations::Pause pause;
-    if (call_log_) service_calls_.push_back({ServiceCall::Refresh, module_name(current_), record ? record->token : 0, 0, ""});
+    if (call_log_) log_refresh(record);
     if (record) record->value = token(record->token);
+}
+
+void Host::log_refresh(const frame::ModuleVariable* record) {
+    allocations::Pause pause;
+    service_calls_.push_back({ServiceCall::Refresh, module_name(current_), record ? record->token : 0, 0, ""});
 }
 
 void Host::on_unregister(const char* name) {

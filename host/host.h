@@ -90,6 +90,7 @@ private:
     std::vector<frame::MouseArea*> click_areas_;
     std::vector<ElementResult> results_;
     std::map<size_t, std::unique_ptr<char[]>> text_buffers_;
+    std::vector<const char*> element_text_;  // each element's text buffer, null but for strings
     bool bound_ = false;
     bool started_ = false;
     bool released_ = false;
@@ -164,8 +165,8 @@ public:
     // ---- Logs ----
     const std::vector<EventRecord>& events() const { return events_; }
     const std::vector<SoundCall>& sounds() const { return sounds_; }
-    // Every service call, kept only while the call log is on (the default): the tests read it;
-    // a long run turns it off, since it grows with every refresh of every module.
+    // Every service call, kept only while the call log is on (off unless asked for): the tests
+    // read it; a run leaves it off, since it grows with every refresh of every module.
     const std::vector<ServiceCall>& service_calls() const { return service_calls_; }
     void set_call_log(bool on) { call_log_ = on; }
     void clear_logs();
@@ -190,9 +191,12 @@ private:
     void enter(Module& module);
     void leave();
     void take_sounds();
-    void refresh_embedded(frame::ElementHeader* element);
+    void run_element(Module& module, frame::ElementHeader* element, ElementResult& result);
+    void take_text(ElementResult& result, const char* buffer);
     std::string check(Module& module);  // module_check.cpp
     void on_unregister_name(const std::string& name);
+    [[gnu::noinline]] double far_token(u32 token) const;
+    [[gnu::noinline]] void log_refresh(const frame::ModuleVariable* record);  // off the refresh path
 
     std::string module_dir_;
     std::string sound_module_path_;
@@ -200,7 +204,11 @@ private:
     void* sound_library_ = nullptr;
     SoundLog* sound_log_ = nullptr;
     std::vector<std::unique_ptr<Module>> modules_;
-    std::map<u32, double> tokens_;
+    // The simulator's variables by token number (the tokens are small numbers); a number past
+    // the table's reach is kept beside it.
+    static constexpr u32 TokenTableSize = 4096;
+    std::vector<double> tokens_ = std::vector<double>(TokenTableSize, 0.0);
+    std::map<u32, double> far_tokens_;
     std::map<std::string, Registration> registry_;
     struct Binding {
         frame::ModuleVariable* record;
@@ -212,7 +220,7 @@ private:
     std::vector<EventRecord> events_;
     std::vector<SoundCall> sounds_;
     std::vector<ServiceCall> service_calls_;
-    bool call_log_ = true;
+    bool call_log_ = false;
     Module* current_ = nullptr;
     int text_overruns_ = 0;
     std::vector<void*> service_table_;

@@ -3,13 +3,14 @@
 #include <dirent.h>
 #include <dlfcn.h>
 #include <elf.h>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
+#include <cstdint>
 
 #include "host/dib.h"
 #include "host/library.h"
@@ -17,9 +18,27 @@
 namespace host {
 namespace {
 
-std::vector<std::uint8_t> read_file(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return std::vector<std::uint8_t>(std::istreambuf_iterator<char>(in), {});
+// The first `most` bytes of a file (all of it by default) in one read, and the file's length.
+std::vector<std::uint8_t> read_file(const std::string& path, std::size_t most = SIZE_MAX,
+                                    std::size_t* length = nullptr) {
+    std::vector<std::uint8_t> bytes;
+    const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return bytes;
+    struct stat st;
+    if (::fstat(fd, &st) == 0 && st.st_size > 0) {
+        const std::size_t size = static_cast<std::size_t>(st.st_size);
+        if (length) *length = size;
+        bytes.resize(size < most ? size : most);
+        std::size_t got = 0;
+        while (got < bytes.size()) {
+            const ssize_t n = ::read(fd, bytes.data() + got, bytes.size() - got);
+            if (n <= 0) break;
+            got += static_cast<std::size_t>(n);
+        }
+        bytes.resize(got);
+    }
+    ::close(fd);
+    return bytes;
 }
 
 std::string bitmap_folder(const std::string& module_path) {
@@ -159,8 +178,16 @@ std::vector<BitmapInfo> Library::bitmaps(bool with_pixels, std::string* error) c
 }
 
 std::optional<BitmapInfo> Library::bitmap(std::uint32_t id, bool with_pixels) const {
-    std::vector<std::uint8_t> file = read_file(bitmap_file(bitmap_folder(path_), id));
-    auto info = parse_bmp_file(file.data(), file.size(), with_pixels);
+    const std::string path = bitmap_file(bitmap_folder(path_), id);
+    std::optional<BitmapInfo> info;
+    if (with_pixels) {
+        std::vector<std::uint8_t> file = read_file(path);
+        info = parse_bmp_file(file.data(), file.size(), true);
+    } else {
+        std::size_t length = 0;
+        std::vector<std::uint8_t> header = read_file(path, BmpHeaderSize, &length);
+        if (header.size() == BmpHeaderSize) info = parse_bmp_header(header.data(), length);
+    }
     if (info) info->id = id;
     return info;
 }

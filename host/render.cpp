@@ -204,15 +204,12 @@ namespace {
 // Gauges drawn over the panel rather than on a plate of their own.
 bool see_through_gauge(const std::string& name) { return name == "Hud_verde"; }
 
-// The window colour of second pictures.
-bool window_colour(std::uint32_t r, std::uint32_t g, std::uint32_t b) { return r == 1 && g == 1 && b == 1; }
-
 }  // namespace
 
 GaugePainter::GaugePainter(std::unique_ptr<GaugeSource> source)
     : source_(std::move(source)), see_through_(see_through_gauge(source_->name())) {
     if (source_->element_count() > 0) {
-        if (auto face = source_->bitmap(source_->element(0)->bitmap_id)) {
+        if (auto face = source_->bitmap_header(source_->element(0)->bitmap_id)) {
             width_ = face->width;
             height_ = face->height;
         }
@@ -231,30 +228,53 @@ cairo_surface_t* GaugePainter::picture(std::uint32_t id, Key key) const {
     auto info = source_->bitmap(id);
     if (info && info->width > 0 && info->height > 0 &&
         info->bgr.size() >= static_cast<size_t>(info->width) * info->height * 3) {
-        surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, info->width, info->height);
+        // A face is drawn whole and opaque: as a surface without alpha it is copied, not blended.
+        surface = cairo_image_surface_create(key == Key::Face ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, info->width,
+                                             info->height);
         cairo_surface_flush(surface);
         unsigned char* data = cairo_image_surface_get_data(surface);
         const int stride = cairo_image_surface_get_stride(surface);
-        bool all_black = true, any_window = false;
-        for (int y = 0; y < info->height; ++y) {
-            auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            const std::uint8_t* src = info->bgr.data() + static_cast<size_t>(y) * info->width * 3;
-            for (int x = 0; x < info->width; ++x) {
-                const std::uint32_t b = src[3 * x], g = src[3 * x + 1], r = src[3 * x + 2];
-                const bool black = (r | g | b) == 0;
-                const bool window = window_colour(r, g, b);
-                all_black = all_black && black;
-                any_window = any_window || window;
-                bool clear = false;
-                switch (key) {
-                    case Key::Opaque: break;
-                    case Key::Black: clear = black; break;
-                    case Key::Window: clear = !window; break;
-                    case Key::Overlay: clear = black || window; break;
+        constexpr std::uint32_t WindowColour = 0x010101;
+        std::uint32_t any_colour = 0;
+        bool any_window = false;
+        const std::uint8_t* src = info->bgr.data();
+        if (key == Key::Window || key == Key::Overlay) {
+            // A window's two parts, pixel by pixel: only its window colour, or all but black and it.
+            for (int y = 0; y < info->height; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+                for (int x = 0; x < info->width; ++x, src += 3) {
+                    const std::uint32_t colour = std::uint32_t{src[2]} << 16 | std::uint32_t{src[1]} << 8 | src[0];
+                    any_colour |= colour;
+                    any_window = any_window || colour == WindowColour;
+                    const bool clear = key == Key::Window ? colour != WindowColour : colour == 0 || colour == WindowColour;
+                    row[x] = clear ? 0u : 0xFF000000u | colour;
                 }
-                row[x] = clear ? 0u : (0xFF000000u | r << 16 | g << 8 | b);
+            }
+        } else {
+            // Black is cleared on every picture but an opaque one.
+            const bool opaque = key == Key::Face || key == Key::Opaque;
+            const std::uint32_t black_pixel = opaque ? 0xFF000000u : 0u;
+            for (int y = 0; y < info->height; ++y) {
+                auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+                // Each pixel read as four bytes, but for the picture's very last.
+                const int whole = y + 1 < info->height ? info->width : info->width - 1;
+                for (int x = 0; x < whole; ++x, src += 3) {
+                    std::uint32_t colour;
+                    std::memcpy(&colour, src, 4);
+                    colour &= 0xFFFFFFu;
+                    any_colour |= colour;
+                    any_window = any_window || colour == WindowColour;
+                    row[x] = colour ? 0xFF000000u | colour : black_pixel;
+                }
+                for (int x = whole; x < info->width; ++x, src += 3) {
+                    const std::uint32_t colour = std::uint32_t{src[2]} << 16 | std::uint32_t{src[1]} << 8 | src[0];
+                    any_colour |= colour;
+                    any_window = any_window || colour == WindowColour;
+                    row[x] = colour ? 0xFF000000u | colour : black_pixel;
+                }
             }
         }
+        const bool all_black = any_colour == 0;
         cairo_surface_mark_dirty(surface);
         blank_[id] = all_black;
         drawn_[id] = any_window;
@@ -360,7 +380,7 @@ void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
     cairo_save(cr);
     switch (e->element_kind) {
         case ElementKindStaticImage:
-            if (cairo_surface_t* s = picture(e->bitmap_id, see_through_ ? Key::Black : Key::Opaque)) {
+            if (cairo_surface_t* s = picture(e->bitmap_id, see_through_ ? Key::Black : Key::Face)) {
                 cairo_set_source_surface(cr, s, 0, 0);
                 cairo_paint(cr);
             }
@@ -503,15 +523,72 @@ cairo_surface_t* draw_gauge(const GaugePainter& painter) {
 
 PanelPainter::PanelPainter(const Layout& layout, const Host& host) : layout_(layout) {
     for (const Placement& p : layout.gauges)
-        if (const Module* m = host.find(p.gauge)) painters_[p.gauge] = std::make_unique<GaugePainter>(*m);
+        if (const Module* m = host.find(p.gauge)) painters_[p.gauge].painter = std::make_unique<GaugePainter>(*m);
+    // Where each placement draws: a gauge its face, an empty frame the layout's box.
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+    std::vector<Box> boxes;
+    for (const Placement& p : layout.gauges) {
+        const GaugePainter* g = painter(p.gauge);
+        boxes.push_back({p.x, p.y, p.x + (g ? g->width() : p.width), p.y + (g ? g->height() : p.height)});
+    }
+    for (std::size_t i = 0; i < boxes.size(); ++i)
+        for (std::size_t k = i + 1; k < boxes.size(); ++k)
+            if (boxes[i].x0 < boxes[k].x1 && boxes[k].x0 < boxes[i].x1 && boxes[i].y0 < boxes[k].y1 &&
+                boxes[k].y0 < boxes[i].y1)
+                apart_ = false;
+}
+
+PanelPainter::~PanelPainter() {
+    if (last_) cairo_surface_destroy(last_);
 }
 
 const GaugePainter* PanelPainter::painter(const std::string& gauge) const {
     auto it = painters_.find(gauge);
-    return it == painters_.end() ? nullptr : it->second.get();
+    return it == painters_.end() ? nullptr : it->second.painter.get();
 }
 
 namespace {
+
+// Everything a gauge's drawing is made from: each element's record as its callbacks left it,
+// and the results the host kept.
+void drawing_state(const GaugeSource& source, std::string& state) {
+    using namespace frame;
+    state.clear();
+    for (std::size_t i = 0; i < source.element_count(); ++i) {
+        const ElementHeader* e = source.element(i);
+        std::size_t size = sizeof(ElementHeader);
+        switch (e->element_kind) {
+            case ElementKindStaticImage: size = sizeof(StaticImageElement); break;
+            case ElementKindNeedle: size = sizeof(NeedleElement); break;
+            case ElementKindString: size = sizeof(StringElement); break;
+            case ElementKindSlider: size = sizeof(SliderElement); break;
+            case ElementKindIcon: size = sizeof(IconElement); break;
+            case ElementKindMovingImage: size = sizeof(MovingImageElement); break;
+            case ElementKindSprite: size = sizeof(SpriteElement); break;
+            default: break;
+        }
+        state.append(reinterpret_cast<const char*>(e), size);
+        const ElementResult& r = source.result(i);
+        const double values[] = {r.value, r.y, r.rotation};
+        state.append(reinterpret_cast<const char*>(values), sizeof values);
+        state.append(r.text.c_str(), r.text.size() + 1);
+    }
+}
+
+// A gauge at its place on the panel, clipped to its face: on black, or over the panel where it
+// is see-through.
+void draw_placed(cairo_t* cr, const GaugePainter& painter, const Placement& p) {
+    cairo_translate(cr, p.x, p.y);
+    cairo_rectangle(cr, 0, 0, painter.width(), painter.height());
+    cairo_clip(cr);
+    if (!painter.see_through()) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+    }
+    painter.draw(cr);
+}
 
 void label(cairo_t* cr, const std::string& text, double x, double y, double size) {
     cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
@@ -539,14 +616,7 @@ void PanelPainter::draw(cairo_t* cr) const {
     for (const Placement& p : layout_.gauges) {
         cairo_save(cr);
         if (const GaugePainter* painter = this->painter(p.gauge)) {
-            cairo_translate(cr, p.x, p.y);
-            cairo_rectangle(cr, 0, 0, painter->width(), painter->height());
-            cairo_clip(cr);
-            if (!painter->see_through()) {
-                cairo_set_source_rgb(cr, 0, 0, 0);
-                cairo_paint(cr);
-            }
-            painter->draw(cr);
+            draw_placed(cr, *painter, p);
         } else {
             cairo_rectangle(cr, p.x + 0.5, p.y + 0.5, p.width - 1, p.height - 1);
             cairo_set_source_rgb(cr, 0.22, 0.23, 0.24);
@@ -574,9 +644,41 @@ void PanelPainter::draw(cairo_t* cr) const {
 }
 
 cairo_surface_t* PanelPainter::draw() const {
+    // What every gauge is drawn from now; a gauge that is as it was keeps its pixels.
+    std::vector<const Placement*> changed;
+    bool see_through_changed = false;  // what lies under it must be drawn again too
+    for (const Placement& p : layout_.gauges) {
+        auto it = painters_.find(p.gauge);
+        if (it == painters_.end()) continue;
+        std::string state;
+        drawing_state(it->second.painter->source(), state);
+        if (state != it->second.state) {
+            it->second.state = std::move(state);
+            changed.push_back(&p);
+            see_through_changed = see_through_changed || it->second.painter->see_through();
+        }
+    }
+    if (!last_ || !apart_ || see_through_changed) {
+        if (!last_) last_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, layout_.width, layout_.height);
+        cairo_t* cr = cairo_create(last_);
+        draw(cr);
+        cairo_destroy(cr);
+    } else {
+        cairo_t* cr = cairo_create(last_);
+        for (const Placement* p : changed) {
+            cairo_save(cr);
+            draw_placed(cr, *this->painter(p->gauge), *p);
+            cairo_restore(cr);
+        }
+        cairo_destroy(cr);
+    }
+    cairo_surface_flush(last_);
+
     cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, layout_.width, layout_.height);
     cairo_t* cr = cairo_create(surface);
-    draw(cr);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_set_source_surface(cr, last_, 0, 0);
+    cairo_paint(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
     return surface;

@@ -56,6 +56,8 @@ public:
     virtual const frame::ElementHeader* element(std::size_t index) const = 0;
     virtual const ElementResult& result(std::size_t index) const = 0;
     virtual std::optional<BitmapInfo> bitmap(std::uint32_t id) const = 0;
+    // A picture's size and depth without its pixels, where the source can read that alone.
+    virtual std::optional<BitmapInfo> bitmap_header(std::uint32_t id) const { return bitmap(id); }
 };
 
 class ModuleSource : public GaugeSource {
@@ -66,6 +68,9 @@ public:
     const frame::ElementHeader* element(std::size_t i) const override { return module_.elements()[i]; }
     const ElementResult& result(std::size_t i) const override { return module_.result(i); }
     std::optional<BitmapInfo> bitmap(std::uint32_t id) const override { return module_.library().bitmap(id, true); }
+    std::optional<BitmapInfo> bitmap_header(std::uint32_t id) const override {
+        return module_.library().bitmap(id, false);
+    }
 
 private:
     const Module& module_;
@@ -94,9 +99,10 @@ public:
     bool see_through() const { return see_through_; }
 
 private:
-    // How a picture's pixels become a surface: all kept; pure black cleared; for a window, only
-    // its window colour kept, or everything but black and the window colour kept.
-    enum class Key { Opaque, Black, Window, Overlay };
+    // How a picture's pixels become a surface: a face, opaque and without alpha; all kept; pure
+    // black cleared; for a window, only its window colour kept, or everything but black and the
+    // window colour kept.
+    enum class Key { Face, Opaque, Black, Window, Overlay };
     cairo_surface_t* picture(std::uint32_t id, Key key) const;
     void draw_windowed(cairo_t* cr, std::uint32_t window_id, const cairo_matrix_t* window_at) const;
 
@@ -112,16 +118,28 @@ private:
 cairo_surface_t* draw_gauge(const GaugePainter& painter);
 
 // Draws the whole panel: each placed gauge that is loaded, an empty labelled frame for the rest.
+// A picture made by draw() after the first redraws only the gauges whose records or results
+// changed since the last one, and copies the rest of the last picture, where no two placements
+// overlap (so each gauge's pixels depend on it alone) and no see-through gauge changed.
 class PanelPainter {
 public:
     PanelPainter(const Layout& layout, const Host& host);
+    ~PanelPainter();
+    PanelPainter(const PanelPainter&) = delete;
+    PanelPainter& operator=(const PanelPainter&) = delete;
     cairo_surface_t* draw() const;  // caller destroys
     void draw(cairo_t* cr) const;
     const GaugePainter* painter(const std::string& gauge) const;
 
 private:
+    struct Drawn {
+        std::unique_ptr<GaugePainter> painter;
+        mutable std::string state;  // what its last drawing was made from
+    };
     const Layout& layout_;
-    std::map<std::string, std::unique_ptr<GaugePainter>> painters_;
+    std::map<std::string, Drawn> painters_;
+    bool apart_ = true;                        // no two placements overlap
+    mutable cairo_surface_t* last_ = nullptr;  // the last picture draw() made
 };
 
 // Frees what cairo and fontconfig keep for the life of the process (font caches), once every

@@ -5,7 +5,9 @@
 #include <cfloat>
 #include <cmath>
 #include <cstdio>
+#include <cstdint>
 #include <cstring>
+#include <iterator>
 #include <limits>
 #include <random>
 
@@ -163,6 +165,43 @@ TEST(Printing, SixtyFourBitValuesAgreeWithTheCLibrary) {
         frame::format_double(got, sizeof got, format, value);
         ASSERT_STREQ(got, expected) << format << " bits " << bits;
     }
+}
+
+// Compares one float in one format, giving the first disagreement.
+testing::AssertionResult agrees(const char* format, float value) {
+    char expected[512];
+    std::snprintf(expected, sizeof expected, format, double(value));
+    char got[512];
+    frame::format_float(got, sizeof got, format, value);
+    if (std::strcmp(got, expected) == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << format << " of bits 0x" << std::hex << __builtin_bit_cast(std::uint32_t, value)
+                                       << ": \"" << got << "\", not \"" << expected << "\"";
+}
+
+// Every exponent, the infinities and NaNs included, with mantissas spread over all their bits
+// and both signs.
+TEST(Printing, AgreesWithTheCLibraryForEveryExponent) {
+    const char* formats[] = {"%.0f", "%.1f", "%.2f", "%05.1f", "%+.9f", "%-8.3f|", "% 4.2f"};
+    int n = 0;
+    for (std::uint32_t exponent = 0; exponent <= 0xFF; ++exponent)
+        for (std::uint32_t k = 0; k < 1024; ++k) {
+            const std::uint32_t mantissa = k < 2 ? k * 0x7FFFFF : (k * 0x2F0B1u) & 0x7FFFFF;
+            for (std::uint32_t sign : {0u, 1u}) {
+                const std::uint32_t bits = sign << 31 | exponent << 23 | mantissa;
+                ASSERT_TRUE(agrees(formats[n++ % std::size(formats)], __builtin_bit_cast(float, bits)));
+            }
+        }
+}
+
+// Every value exactly halfway between two printed values at zero, one and two decimals (the odd
+// multiples of 1/2, 1/4 and 1/8 a float holds) rounds to even, as the C library rounds it.
+TEST(Printing, EveryTieRoundsToEven) {
+    const char* formats[] = {"%.0f", "%.1f", "%.2f"};
+    for (int precision = 0; precision <= 2; ++precision)
+        for (std::uint32_t odd = 1; odd < (1u << 24); odd += 2) {
+            const float tie = std::ldexp(float(odd), -(precision + 1));
+            ASSERT_TRUE(agrees(formats[precision], odd & 2 ? -tie : tie));
+        }
 }
 #endif
 

@@ -34,6 +34,34 @@ TEST(ServiceRoutine, RefreshCallsComeInModuleVariableOrder) {
     EXPECT_EQ(tokens, (std::vector<frame::u32>{567, 753, 341}));
 }
 
+// A host keeps its service-call log only when asked: a run's memory does not grow with its
+// refreshes. What the modules read is the same either way.
+TEST(ServiceRoutine, CallLogIsKeptOnlyWhenAsked) {
+    host::Host h(GAUGE_MODULE_DIR, GAUGE_SOUND_MODULE);
+    std::string error;
+    host::Module* egt = h.load("Vt482_Ind_Turb_EGT", &error);
+    ASSERT_NE(egt, nullptr) << error;
+    h.set_token(567, 400);
+    h.start();
+    h.update();
+    EXPECT_TRUE(h.service_calls().empty());
+    const double needle = egt->result(1).value;
+    h.set_call_log(true);
+    h.update();
+    EXPECT_EQ(h.service_calls().size(), 3u);
+    EXPECT_EQ(egt->result(1).value, needle);
+}
+
+// Tokens are kept by number, those past the host's table as well as those in it.
+TEST(SimulatorState, TokensOfAnyNumberKeepTheirValues) {
+    test::GaugeHost g;
+    const frame::u32 tokens[] = {0, 1, 753, 4095, 4096, 66000, 0xFFFFFFFFu};
+    for (frame::u32 t : tokens) EXPECT_EQ(g.host.token(t), 0.0) << t;
+    for (frame::u32 t : tokens) g.host.set_token(t, t + 0.5);
+    for (frame::u32 t : tokens) EXPECT_EQ(g.host.token(t), t + 0.5) << t;
+    EXPECT_EQ(g.host.token(4097), 0.0);
+}
+
 TEST(SoundBinding, BoundAtEveryBindAndFreedAtRelease) {
     test::GaugeHost g;
     host::Module& vsi = g.load("Vt482_Ind_VSI");

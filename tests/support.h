@@ -30,6 +30,7 @@ class GaugeHost {
 public:
     explicit GaugeHost(bool sound_available = true) : host(GAUGE_MODULE_DIR, GAUGE_SOUND_MODULE) {
         host.set_sound_module_available(sound_available);
+        host.set_call_log(true);
     }
     // Loads a module; the test fails at once when the host refuses it.
     host::Module& load(const std::string& name) {
