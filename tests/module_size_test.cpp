@@ -16,12 +16,18 @@ namespace {
 constexpr std::uint32_t LampLimit = 4 * 1024;
 constexpr std::uint32_t ModuleLimit = 10 * 1024;
 
-// Modules whose records alone come near the limit: the HSI's twenty element records and its
-// module variables are 8 KiB of data before any code.
+// Modules that carry more by their nature: the HSI's twenty element records and its module
+// variables are 8 KiB of data before any code; the head-up display's thirty-two records are
+// 11.5 KiB, and it prints values computed in 64 bits beside its 32-bit ones, as the ambient
+// display prints its Fahrenheit line, with the 64-bit printer (about 4 KiB of code).
 struct Allowance {
     const char* name;
     std::uint32_t limit;
-} constexpr Allowances[] = {{"Vt482_Ind_HSI", 16 * 1024}};
+} constexpr Allowances[] = {
+    {"Vt482_Ind_HSI", 16 * 1024},
+    {"Hud_verde", 26 * 1024},
+    {"Vt482_Ind_Amb_Inf", 15 * 1024},
+};
 
 std::uint32_t limit_of(const std::string& name, const std::set<std::string>& lamps) {
     for (const Allowance& a : Allowances)
