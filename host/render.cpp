@@ -68,7 +68,9 @@
 //     one whose ascent and descent fill the box height, made smaller when the text would be
 //     wider than the box. Everything is clipped to the box (and, as every element, to the face
 //     in the panel). Colour 0x00BBGGRR. A box that runs past the gauge's face (the autopilot
-//     displays') counts only up to the face's edges.
+//     displays') counts only up to the face's edges, and a box that reaches under the box of
+//     another shown text on its line (the information displays' distance and wind speed) only
+//     up to where that box begins.
 //   - On a see-through gauge (the head-up display, whose readouts stand close together) the
 //     seven-segment stand-in is drawn condensed to half its width.
 //
@@ -399,12 +401,23 @@ void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
             const auto* s = reinterpret_cast<const StringElement*>(e);
             const std::string text = latin1_to_utf8(r.text);
             if (text.empty() || s->box_width <= 0 || s->box_height <= 0) break;
-            cairo_rectangle(cr, e->position_x, e->position_y, s->box_width, s->box_height);
-            cairo_clip(cr);
             cairo_select_font_face(cr, font_family(s->font_name), CAIRO_FONT_SLANT_NORMAL,
                                    s->font_weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
-            const double room_x = std::min<double>(s->box_width, width_ - e->position_x);
+            double room_x = std::min<double>(s->box_width, width_ - e->position_x);
             const double room_y = std::min<double>(s->box_height, height_ - e->position_y);
+            // A box that reaches under the box of another shown text on its line yields to it
+            // (the head-up display's readouts, drawn condensed, keep their boxes).
+            for (std::size_t k = 0; !see_through_ && k < source_->element_count(); ++k) {
+                const ElementHeader* o = source_->element(k);
+                if (k == index || o->element_kind != ElementKindString || (o->image_flags & ImageFlagHidden)) continue;
+                const auto* os = reinterpret_cast<const StringElement*>(o);
+                const bool same_line =
+                    o->position_y < e->position_y + s->box_height && e->position_y < o->position_y + os->box_height;
+                if (same_line && o->position_x > e->position_x && o->position_x < e->position_x + room_x)
+                    room_x = o->position_x - e->position_x;
+            }
+            cairo_rectangle(cr, e->position_x, e->position_y, room_x, s->box_height);
+            cairo_clip(cr);
             cairo_set_font_size(cr, room_y);
             cairo_font_extents_t fe;
             cairo_font_extents(cr, &fe);

@@ -408,6 +408,37 @@ TEST(StringDrawing, TextStaysInsideItsBox) {
     }
 }
 
+// A text box that reaches under another shown text's box on its line yields to it: its text
+// stands before that box; hidden, the other box takes nothing away.
+TEST(StringDrawing, ABoxReachingUnderAnotherYieldsToIt) {
+    for (bool other_hidden : {false, true}) {
+        SCOPED_TRACE(other_hidden ? "other text hidden" : "other text shown");
+        OwnParts parts;
+        auto gauge = own_gauge(parts);
+        OwnGauge& g = *gauge;
+        frame::StringElement other = parts.text;
+        parts.text.header.position_x = 5;
+        parts.text.box_width = 90;  // reaches from 5 to 95, under the other box from 60 on
+        other.header.position_x = 60;
+        other.box_width = 35;
+        if (other_hidden) other.header.image_flags |= frame::ImageFlagHidden;
+        g.elements.push_back(&other.header);
+        g.results.resize(4);
+        GaugePainter painter(std::move(gauge));
+        std::strncpy(parts.text.font_name, "Arial", sizeof parts.text.font_name - 1);
+        g.results[2].text = "WWWWWWWWWWWW";
+        const Pixels p = draw_alone(painter, 2);
+        int rightmost = 0;
+        for (int y = 0; y < p.height; ++y)
+            for (int x = 0; x < p.width; ++x)
+                if ((p.at(x, y) >> 24) != 0) rightmost = std::max(rightmost, x);
+        if (other_hidden)
+            EXPECT_GT(rightmost, 70);
+        else
+            EXPECT_LT(rightmost, 60);
+    }
+}
+
 // Sliders, moving images and sprites, on pictures with one marked pixel row or column.
 TEST(MovingDrawing, SliderStripAndSprite) {
     OwnParts parts;
