@@ -90,6 +90,27 @@ int scaled_digits(double value, u32 precision, char* end) {
     const u64 mantissa = biased ? (fraction | (u64{1} << 52)) : fraction;
     const int exponent = biased ? static_cast<int>(biased) - 1075 : -1074;
 
+    if (exponent < 0 && precision <= 3) {
+        // A value with a fraction at three decimals at most: the scaled mantissa fits 63 bits,
+        // so it is divided and rounded in one 64-bit word.
+        const u64 scaled = mantissa * power_of_ten(precision);
+        const int shift = -exponent;
+        u64 quotient = 0;
+        if (shift < 64) {
+            quotient = scaled >> shift;
+            const u64 rest = scaled & ((u64{1} << shift) - 1);
+            const u64 half = u64{1} << (shift - 1);
+            if (rest > half || (rest == half && (quotient & 1))) ++quotient;
+        }  // else below a half: zero
+        int count = 0;
+        do {
+            *--end = static_cast<char>('0' + quotient % 10);
+            quotient /= 10;
+            ++count;
+        } while (quotient != 0);
+        return count;
+    }
+
     Wide number;
     number.limb[0] = static_cast<u32>(mantissa);
     number.limb[1] = static_cast<u32>(mantissa >> 32);
