@@ -275,28 +275,9 @@ TEST_P(DialRecords, ElementsPicturesAndNoClickArea) {
     for (const frame::MouseArea* a : m.mouse_records()) kinds.push_back(a->area_kind);
     EXPECT_EQ(kinds, (std::vector<frame::u32>{frame::MouseAreaBegin, frame::MouseAreaEnd, frame::MouseAreaListEnd}));
 
-    std::string error;
-    const std::vector<host::BitmapInfo> bitmaps = m.library().bitmaps(true, &error);
-    ASSERT_TRUE(error.empty()) << error;
-    struct Picture {
-        frame::u32 id;
-        int width, height, depth;
-        bool operator==(const Picture&) const = default;
-        bool operator<(const Picture& o) const { return id < o.id; }
-    };
-    std::vector<Picture> pictures, expected = {{r.face, r.width, r.height, r.depth}};
+    std::vector<test::Picture> expected = {{r.face, r.width, r.height, r.depth}};
     for (const NeedleRecord& e : r.needles) expected.push_back({e.bitmap, e.width, e.height, e.depth});
-    for (const host::BitmapInfo& b : bitmaps) pictures.push_back({b.id, b.width, b.height, b.depth});
-    std::sort(pictures.begin(), pictures.end());
-    std::sort(expected.begin(), expected.end());
-    ASSERT_EQ(pictures.size(), expected.size());
-    for (size_t i = 0; i < expected.size(); ++i) {
-        SCOPED_TRACE(testing::Message() << "bitmap 0x" << std::hex << expected[i].id);
-        EXPECT_EQ(pictures[i].id, expected[i].id);
-        EXPECT_EQ(pictures[i].width, expected[i].width);
-        EXPECT_EQ(pictures[i].height, expected[i].height);
-        EXPECT_EQ(pictures[i].depth, expected[i].depth);
-    }
+    test::expect_pictures(m, expected);
 }
 
 INSTANTIATE_TEST_SUITE_P(

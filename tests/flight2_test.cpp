@@ -106,11 +106,7 @@ struct AreaCase {
     u32 flags;
 };
 
-struct Picture {
-    u32 id;
-    int width, height, depth;
-    bool operator==(const Picture&) const = default;
-};
+using test::Picture;
 
 struct GaugeRecord {
     const char* gauge;
@@ -282,13 +278,7 @@ TEST_P(Flight2Records, PicturesAndMouseAreas) {
     const GaugeRecord& r = GetParam();
     test::GaugeHost g;
     host::Module& m = g.load(r.gauge);
-    std::string error;
-    std::vector<Picture> pictures;
-    for (const host::BitmapInfo& b : m.library().bitmaps(false, &error))
-        pictures.push_back({b.id, b.width, b.height, b.depth});
-    ASSERT_TRUE(error.empty()) << error;
-    std::sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) { return a.id < b.id; });
-    EXPECT_EQ(pictures, r.pictures);
+    test::expect_pictures(m, r.pictures);
 
     const std::vector<frame::MouseArea*>& records = m.mouse_records();
     ASSERT_EQ(records.size(), r.areas.size() + 3);

@@ -196,16 +196,8 @@ ElementCase string_at(int x, int y, int width, int height, u32 colour, const cha
     return e;
 }
 
-struct Picture {
-    u32 id;
-    int width, height, depth;
-    bool operator==(const Picture&) const = default;
-    bool operator<(const Picture& o) const { return id < o.id; }
-};
+using test::Picture;
 
-void PrintTo(const Picture& p, std::ostream* os) {
-    *os << "0x" << std::hex << p.id << std::dec << " " << p.width << "x" << p.height << "x" << p.depth;
-}
 
 struct InstrumentRecord {
     const char* gauge;
@@ -292,15 +284,7 @@ TEST_P(FlightInstrumentRecords, ElementChainAsListed) {
 TEST_P(FlightInstrumentRecords, PicturesWithTheirSizesAndDepths) {
     const InstrumentRecord& r = GetParam();
     test::GaugeHost g;
-    host::Module& m = g.load(r.gauge);
-    std::string error;
-    const std::vector<host::BitmapInfo> bitmaps = m.library().bitmaps(false, &error);
-    ASSERT_TRUE(error.empty()) << error;
-    std::vector<Picture> pictures, expected = r.pictures;
-    for (const host::BitmapInfo& b : bitmaps) pictures.push_back({b.id, b.width, b.height, b.depth});
-    std::sort(pictures.begin(), pictures.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(pictures, expected);
+    test::expect_pictures(g.load(r.gauge), r.pictures);
 }
 
 // Message 6 refreshes the module variables in their listed order and makes no other call; a

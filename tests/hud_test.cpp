@@ -208,36 +208,19 @@ TEST(HudRecords, ElementChainAsListed) {
     }
 }
 
-struct Picture {
-    u32 id;
-    int width, height;
-    bool operator==(const Picture&) const = default;
-};
 
-void PrintTo(const Picture& p, std::ostream* os) {
-    *os << "0x" << std::hex << p.id << std::dec << " " << p.width << "x" << p.height;
-}
 
 TEST(HudRecords, EightBitPicturesWithTheirSizes) {
     test::GaugeHost g;
-    host::Module& m = g.load(Hud);
-    std::string error;
-    const std::vector<host::BitmapInfo> bitmaps = m.library().bitmaps(false, &error);
-    ASSERT_TRUE(error.empty()) << error;
-    std::vector<Picture> pictures;
-    for (const host::BitmapInfo& b : bitmaps) {
-        EXPECT_EQ(b.depth, 8) << std::hex << b.id;
-        pictures.push_back({b.id, b.width, b.height});
-    }
-    std::sort(pictures.begin(), pictures.end(), [](const Picture& a, const Picture& b) { return a.id < b.id; });
-    const std::vector<Picture> expected = {
-        {0x100, 480, 330},  {0x1200, 320, 320}, {0x1201, 480, 330}, {0x1400, 6, 8},     {0x1401, 6, 8},
-        {0x1500, 6, 5},     {0x1600, 156, 15},  {0x1700, 5, 6},     {0x1800, 3, 80},    {0x1900, 80, 3},
-        {0x2000, 19, 19},   {0x2100, 61, 7},    {0x2200, 156, 15},  {0x2300, 156, 15},  {0x2400, 156, 15},
-        {0x2500, 156, 15},  {0x2600, 260, 560}, {0x2601, 480, 330}, {0x2800, 11, 11},   {0x2801, 81, 101},
-        {0x3000, 7, 7},
+    const std::vector<test::Picture> eight_bit = {
+        {0x100, 480, 330, 8}, {0x1200, 320, 320, 8}, {0x1201, 480, 330, 8}, {0x1400, 6, 8, 8},
+        {0x1401, 6, 8, 8}, {0x1500, 6, 5, 8}, {0x1600, 156, 15, 8}, {0x1700, 5, 6, 8},
+        {0x1800, 3, 80, 8}, {0x1900, 80, 3, 8}, {0x2000, 19, 19, 8}, {0x2100, 61, 7, 8},
+        {0x2200, 156, 15, 8}, {0x2300, 156, 15, 8}, {0x2400, 156, 15, 8}, {0x2500, 156, 15, 8},
+        {0x2600, 260, 560, 8}, {0x2601, 480, 330, 8}, {0x2800, 11, 11, 8}, {0x2801, 81, 101, 8},
+        {0x3000, 7, 7, 8},
     };
-    EXPECT_EQ(pictures, expected);
+    test::expect_pictures(g.load(Hud), eight_bit);
 }
 
 struct AreaCase {

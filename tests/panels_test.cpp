@@ -125,16 +125,8 @@ ElementCase text(int x, int y, int width, u32 token = 0) {
     return e;
 }
 
-struct Picture {
-    u32 id;
-    int width, height, depth;
-    bool operator==(const Picture&) const = default;
-    bool operator<(const Picture& o) const { return id < o.id; }
-};
+using test::Picture;
 
-void PrintTo(const Picture& p, std::ostream* os) {
-    *os << "0x" << std::hex << p.id << std::dec << " " << p.width << "x" << p.height << "x" << p.depth;
-}
 
 struct AreaCase {
     int x, y, width, height;
@@ -297,15 +289,7 @@ TEST_P(PanelRecords, ElementChainAsListed) {
 TEST_P(PanelRecords, PicturesWithTheirSizesAndDepths) {
     const PanelRecord& r = GetParam();
     test::GaugeHost g;
-    host::Module& m = g.load(r.gauge);
-    std::string error;
-    const std::vector<host::BitmapInfo> bitmaps = m.library().bitmaps(false, &error);
-    ASSERT_TRUE(error.empty()) << error;
-    std::vector<Picture> pictures, expected = r.pictures;
-    for (const host::BitmapInfo& b : bitmaps) pictures.push_back({b.id, b.width, b.height, b.depth});
-    std::sort(pictures.begin(), pictures.end());
-    std::sort(expected.begin(), expected.end());
-    EXPECT_EQ(pictures, expected);
+    test::expect_pictures(g.load(r.gauge), r.pictures);
 }
 
 TEST_P(PanelRecords, NamesRefreshOrderAndClickAreas) {

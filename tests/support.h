@@ -3,14 +3,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "frame/records.h"
 #include "frame/tokens.h"
 #include "host/host.h"
+#include "host/library.h"
 #include "test_config.h"
 
 namespace host {
@@ -44,5 +47,29 @@ public:
     }
     host::Host host;
 };
+
+// One picture a module carries: its bitmap id, its size and its depth in bits per pixel.
+struct Picture {
+    frame::u32 id;
+    int width, height, depth;
+    bool operator==(const Picture&) const = default;
+    bool operator<(const Picture& o) const { return id < o.id; }
+};
+
+inline void PrintTo(const Picture& p, std::ostream* os) {
+    *os << "0x" << std::hex << p.id << std::dec << " " << p.width << "x" << p.height << "x" << p.depth;
+}
+
+// The module carries exactly these pictures, whatever the order they are listed in.
+inline void expect_pictures(host::Module& m, std::vector<Picture> expected) {
+    std::string error;
+    std::vector<Picture> carried;
+    for (const host::BitmapInfo& b : m.library().bitmaps(false, &error))
+        carried.push_back({b.id, b.width, b.height, b.depth});
+    ASSERT_TRUE(error.empty()) << error;
+    std::sort(carried.begin(), carried.end());
+    std::sort(expected.begin(), expected.end());
+    EXPECT_EQ(carried, expected);
+}
 
 }  // namespace test
