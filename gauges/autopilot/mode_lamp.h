@@ -5,7 +5,7 @@
 #pragma once
 
 #include "frame/autopilot.h"
-#include "gauges/autopilot/push_buttons.h"
+#include "gauges/autopilot/push_button_records.h"
 
 namespace Vt482_AP {
 
@@ -26,17 +26,9 @@ struct ModeLampModule {
         return switch_click();
     }
 
-    static inline constinit LampChain chain{
-        StaticImage{.bitmap_id = FaceBitmap},
-        Icon{.bitmap_id = IconBitmap, .state_count = state_count(Row.button), .callback = lamp_state},
-    };
-
-    static inline constinit MouseArea mouse_areas[] = {
-        mouse_begin(),
-        push_button(click_box(Row.button.click), button_click),
-        mouse_end(),
-        mouse_list_end(),
-    };
+    using Records = PushButtonRecords<Row.button, lamp_state, button_click>;
+    static constexpr auto& chain = Records::chain;
+    static constexpr auto& mouse_areas = Records::mouse_areas;
 
     static constexpr ServicePlan plan = autopilot_service_plan({.module_variables = module_variables});
 };

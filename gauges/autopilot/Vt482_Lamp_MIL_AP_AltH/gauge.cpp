@@ -2,7 +2,7 @@
 // simulator) while the click reads the module variable of the same token, as the last refresh
 // left it. A click toggles altitude hold, sending 65706 first when it finds it on.
 #include "frame/autopilot.h"
-#include "../push_buttons.h"
+#include "gauges/autopilot/push_button_records.h"
 
 using namespace frame;
 using namespace frame::autopilot;
@@ -24,23 +24,13 @@ u32 GAUGE_CALLBACK lamp_mil_ap_alth_button_click(u32, u32) {
     return switch_click();
 }
 
-constinit LampChain chain{
-    StaticImage{.bitmap_id = Vt482_AP::FaceBitmap},
-    Icon{.bitmap_id = Vt482_AP::IconBitmap,
-         .token = token::ApAltitudeHold,
-         .state_count = Vt482_AP::state_count(Vt482_AP::AltH),
-         .callback = lamp_mil_ap_alth_lamp_state},
-};
-
-constinit MouseArea mouse_areas[] = {
-    mouse_begin(),
-    push_button(click_box(Vt482_AP::AltH.click), lamp_mil_ap_alth_button_click),
-    mouse_end(),
-    mouse_list_end(),
-};
+using Records = Vt482_AP::PushButtonRecords<Vt482_AP::AltH,
+                                             lamp_mil_ap_alth_lamp_state,
+                                             lamp_mil_ap_alth_button_click,
+                                             token::ApAltitudeHold>;
 
 constexpr ServicePlan plan = autopilot_service_plan({.module_variables = module_variables});
 
 }  // namespace
 
-GAUGE_MODULE(chain, mouse_areas, plan);
+GAUGE_MODULE(Records::chain, Records::mouse_areas, plan);

@@ -2,7 +2,7 @@
 // events, and switches it on when the module starts. The lamp shows the module's own state, not
 // the simulator's; it is dark while the avionics master reads exactly 0.0.
 #include "frame/autopilot.h"
-#include "../push_buttons.h"
+#include "gauges/autopilot/push_button_records.h"
 
 using namespace frame;
 using namespace frame::autopilot;
@@ -38,23 +38,13 @@ void switch_auto_coordination_on() {
     send_event(event::SetAutoCoordinationOn, 0);
 }
 
-constinit LampChain chain{
-    StaticImage{.bitmap_id = Vt482_AP::FaceBitmap},
-    Icon{.bitmap_id = Vt482_AP::IconBitmap,
-         .state_count = Vt482_AP::state_count(Vt482_AP::AutoCoord),
-         .callback = lamp_mil_ap_autocoord_lamp_state},
-};
-
-constinit MouseArea mouse_areas[] = {
-    mouse_begin(),
-    push_button(click_box(Vt482_AP::AutoCoord.click), lamp_mil_ap_autocoord_button_click),
-    mouse_end(),
-    mouse_list_end(),
-};
+using Records = Vt482_AP::PushButtonRecords<Vt482_AP::AutoCoord,
+                                             lamp_mil_ap_autocoord_lamp_state,
+                                             lamp_mil_ap_autocoord_button_click>;
 
 constexpr ServicePlan plan =
     autopilot_service_plan({.module_variables = module_variables, .start = switch_auto_coordination_on});
 
 }  // namespace
 
-GAUGE_MODULE(chain, mouse_areas, plan);
+GAUGE_MODULE(Records::chain, Records::mouse_areas, plan);

@@ -2,7 +2,7 @@
 // and GPS DATA while the GPS does; unlit with the master off. A click toggles the source only
 // while the master reads exactly 1.0.
 #include "frame/autopilot.h"
-#include "../push_buttons.h"
+#include "gauges/autopilot/push_button_records.h"
 
 using namespace frame;
 using namespace frame::autopilot;
@@ -28,22 +28,12 @@ u32 GAUGE_CALLBACK lamp_mil_ap_gpsnav_button_click(u32, u32) {
     return switch_click();
 }
 
-constinit LampChain chain{
-    StaticImage{.bitmap_id = Vt482_AP::FaceBitmap},
-    Icon{.bitmap_id = Vt482_AP::IconBitmap,
-         .state_count = Vt482_AP::state_count(Vt482_AP::GpsNav),
-         .callback = lamp_mil_ap_gpsnav_lamp_state},
-};
-
-constinit MouseArea mouse_areas[] = {
-    mouse_begin(),
-    push_button(click_box(Vt482_AP::GpsNav.click), lamp_mil_ap_gpsnav_button_click),
-    mouse_end(),
-    mouse_list_end(),
-};
+using Records = Vt482_AP::PushButtonRecords<Vt482_AP::GpsNav,
+                                             lamp_mil_ap_gpsnav_lamp_state,
+                                             lamp_mil_ap_gpsnav_button_click>;
 
 constexpr ServicePlan plan = autopilot_service_plan({.module_variables = module_variables});
 
 }  // namespace
 
-GAUGE_MODULE(chain, mouse_areas, plan);
+GAUGE_MODULE(Records::chain, Records::mouse_areas, plan);

@@ -1,7 +1,7 @@
 // AP MASTER push-button: unlit with the master off, white with it on, red only under lamp test
 // level 2. Switching it off cancels TO/GA first; while it is off it disarms the auto-throttle.
 #include "frame/autopilot.h"
-#include "../push_buttons.h"
+#include "gauges/autopilot/push_button_records.h"
 
 using namespace frame;
 using namespace frame::autopilot;
@@ -26,23 +26,13 @@ void disarm_auto_throttle_while_off() {
     send_if(is_off(ap_master) && is_on(auto_throttle), event::ToggleAutoThrottleArm);
 }
 
-constinit LampChain chain{
-    StaticImage{.bitmap_id = Vt482_AP::FaceBitmap},
-    Icon{.bitmap_id = Vt482_AP::IconBitmap,
-         .state_count = Vt482_AP::state_count(Vt482_AP::Master),
-         .callback = lamp_mil_ap_master_lamp_state},
-};
-
-constinit MouseArea mouse_areas[] = {
-    mouse_begin(),
-    push_button(click_box(Vt482_AP::Master.click), lamp_mil_ap_master_button_click),
-    mouse_end(),
-    mouse_list_end(),
-};
+using Records = Vt482_AP::PushButtonRecords<Vt482_AP::Master,
+                                             lamp_mil_ap_master_lamp_state,
+                                             lamp_mil_ap_master_button_click>;
 
 constexpr ServicePlan plan =
     autopilot_service_plan({.module_variables = module_variables, .update = disarm_auto_throttle_while_off});
 
 }  // namespace
 
-GAUGE_MODULE(chain, mouse_areas, plan);
+GAUGE_MODULE(Records::chain, Records::mouse_areas, plan);

@@ -2,7 +2,7 @@
 // with the auto-throttle armed: a click arms it first, and while it is not armed the pre-update
 // rule cancels TO/GA. A click never cancels TO/GA.
 #include "frame/autopilot.h"
-#include "../push_buttons.h"
+#include "gauges/autopilot/push_button_records.h"
 
 using namespace frame;
 using namespace frame::autopilot;
@@ -24,23 +24,12 @@ u32 GAUGE_CALLBACK lamp_mil_ap_toga_button_click(u32, u32) {
 // Nothing records the send: the toggle goes out again on every refresh on which both still hold.
 void cancel_toga_without_auto_throttle() { send_if(is_off(auto_throttle) && is_on(toga), event::ToggleToGa); }
 
-constinit LampChain chain{
-    StaticImage{.bitmap_id = Vt482_AP::FaceBitmap},
-    Icon{.bitmap_id = Vt482_AP::IconBitmap,
-         .state_count = Vt482_AP::state_count(Vt482_AP::ToGa),
-         .callback = lamp_mil_ap_toga_lamp_state},
-};
-
-constinit MouseArea mouse_areas[] = {
-    mouse_begin(),
-    push_button(click_box(Vt482_AP::ToGa.click), lamp_mil_ap_toga_button_click),
-    mouse_end(),
-    mouse_list_end(),
-};
+using Records =
+    Vt482_AP::PushButtonRecords<Vt482_AP::ToGa, lamp_mil_ap_toga_lamp_state, lamp_mil_ap_toga_button_click>;
 
 constexpr ServicePlan plan =
     autopilot_service_plan({.module_variables = module_variables, .update = cancel_toga_without_auto_throttle});
 
 }  // namespace
 
-GAUGE_MODULE(chain, mouse_areas, plan);
+GAUGE_MODULE(Records::chain, Records::mouse_areas, plan);
