@@ -210,10 +210,7 @@ TEST(PitchTable, KeepsItsStoredOrder) {
 // The records of each dial: the face at (0,0), then its needles in draw order with their
 // bitmaps, pivots, pivots inside the picture, own tokens and tables in stored order, all with the
 // plain image flags; no click area; and the pictures with their sizes and colour depths.
-struct TablePoint {
-    double value;
-    int x, y;
-};
+using test::TablePoint;
 
 struct NeedleRecord {
     frame::u32 bitmap;

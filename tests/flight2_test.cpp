@@ -56,10 +56,7 @@ public:
 
 // ---- Records: an independent transcription of each gauge's tables ---------------------------
 
-struct TablePoint {
-    double value;
-    int x, y;
-};
+using test::TablePoint;
 
 struct Variable {
     u32 token;
@@ -209,13 +206,7 @@ TEST_P(Flight2Records, ElementChainAsListed) {
         SCOPED_TRACE(testing::Message() << "element " << i);
         const ElementCase& e = r.elements[i];
         const frame::ElementHeader* h = m.elements()[i];
-        ASSERT_EQ(h->element_kind, e.kind);
-        EXPECT_EQ(h->bitmap_id, e.bitmap);
-        EXPECT_EQ(h->position_x, e.x);
-        EXPECT_EQ(h->position_y, e.y);
-        EXPECT_EQ(h->offset_x, e.offset_x);
-        EXPECT_EQ(h->offset_y, e.offset_y);
-        EXPECT_EQ(h->image_flags, e.flags);
+        if (!test::expect_header(h, e)) return;
         auto expect_axis = [](const frame::ModuleVariable& v, double scale, const Variable& want) {
             EXPECT_EQ(v.token, want.token);
             EXPECT_EQ(scale, want.scale);  // exactly as written, bit for bit
@@ -225,12 +216,7 @@ TEST_P(Flight2Records, ElementChainAsListed) {
                 const auto* n = reinterpret_cast<const frame::NeedleElement*>(h);
                 EXPECT_EQ(n->source_variable.token, e.token);
                 EXPECT_NE(n->value_callback, nullptr);
-                ASSERT_EQ(n->nonlinearity_count, e.table.size());
-                for (size_t k = 0; k < e.table.size(); ++k) {
-                    EXPECT_EQ(n->nonlinearity_table[k].value, e.table[k].value) << "point " << k;
-                    EXPECT_EQ(n->nonlinearity_table[k].x, e.table[k].x) << "point " << k;
-                    EXPECT_EQ(n->nonlinearity_table[k].y, e.table[k].y) << "point " << k;
-                }
+                test::expect_scale(n, e.table);
                 break;
             }
             case frame::ElementKindString: {

@@ -153,10 +153,7 @@ TEST(FlightRecords, DrumRangesAndDeviationBarScales) {
 // source so that a change to the binary layout shows: kind, picture, position and offset, flags,
 // its own token, and the fields of its kind (needle table; string box, colour and font; icon
 // state count).
-struct TablePoint {
-    double value;
-    int x, y;
-};
+using test::TablePoint;
 
 struct ElementCase {
     frame::ElementKind kind;
@@ -221,26 +218,14 @@ TEST_P(FlightInstrumentRecords, ElementChainAsListed) {
         SCOPED_TRACE(testing::Message() << "element " << i);
         const ElementCase& e = r.elements[i];
         const frame::ElementHeader* h = m.elements()[i];
-        ASSERT_EQ(h->element_kind, e.kind);
-        EXPECT_EQ(h->bitmap_id, e.bitmap);
-        EXPECT_EQ(h->position_x, e.x);
-        EXPECT_EQ(h->position_y, e.y);
-        EXPECT_EQ(h->offset_x, e.offset_x);
-        EXPECT_EQ(h->offset_y, e.offset_y);
-        EXPECT_EQ(h->image_flags, e.flags);
+        if (!test::expect_header(h, e)) return;
         EXPECT_EQ(h->next_list == nullptr, i + 1 == r.elements.size());
         switch (e.kind) {
             case frame::ElementKindNeedle: {
                 const auto* n = reinterpret_cast<const frame::NeedleElement*>(h);
                 EXPECT_EQ(n->source_variable.token, e.token);
                 EXPECT_NE(n->value_callback, nullptr);
-                ASSERT_EQ(n->nonlinearity_count, e.table.size());
-                for (size_t k = 0; k < e.table.size(); ++k) {
-                    SCOPED_TRACE(testing::Message() << "table point " << k);
-                    EXPECT_EQ(n->nonlinearity_table[k].value, e.table[k].value);
-                    EXPECT_EQ(n->nonlinearity_table[k].x, e.table[k].x);
-                    EXPECT_EQ(n->nonlinearity_table[k].y, e.table[k].y);
-                }
+                test::expect_scale(n, e.table);
                 break;
             }
             case frame::ElementKindString: {

@@ -55,10 +55,7 @@ enum Element : size_t {
 
 // ---- Records ----------------------------------------------------------------------------------
 
-struct TablePoint {
-    double value;
-    int x, y;
-};
+using test::TablePoint;
 
 // One element as listed: kind, picture, position, offset, the tokens of its embedded variables
 // in record order, its scales or ranges in record order, a needle's table, a readout's box width.

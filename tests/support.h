@@ -48,6 +48,39 @@ public:
     host::Host host;
 };
 
+// One point of a needle's scale as a record table lists it.
+struct TablePoint {
+    double value;
+    int x, y;
+};
+
+// The needle's scale holds exactly these points, in this order.
+inline void expect_scale(const frame::NeedleElement* n, const std::vector<TablePoint>& table) {
+    ASSERT_EQ(n->nonlinearity_count, table.size());
+    for (size_t k = 0; k < table.size(); ++k) {
+        SCOPED_TRACE(testing::Message() << "table point " << k);
+        EXPECT_EQ(n->nonlinearity_table[k].value, table[k].value);
+        EXPECT_EQ(n->nonlinearity_table[k].x, table[k].x);
+        EXPECT_EQ(n->nonlinearity_table[k].y, table[k].y);
+    }
+}
+
+// The words every element record starts with, as a record table lists them (a case with kind,
+// bitmap, x, y, offset_x, offset_y and flags). False when the kind differs, so that the caller
+// reads no field of another kind's record.
+template <class Case>
+bool expect_header(const frame::ElementHeader* h, const Case& e) {
+    EXPECT_EQ(h->element_kind, e.kind);
+    if (h->element_kind != static_cast<frame::u32>(e.kind)) return false;
+    EXPECT_EQ(h->bitmap_id, e.bitmap);
+    EXPECT_EQ(h->position_x, e.x);
+    EXPECT_EQ(h->position_y, e.y);
+    EXPECT_EQ(h->offset_x, e.offset_x);
+    EXPECT_EQ(h->offset_y, e.offset_y);
+    EXPECT_EQ(h->image_flags, e.flags);
+    return true;
+}
+
 // One picture a module carries: its bitmap id, its size and its depth in bits per pixel.
 struct Picture {
     frame::u32 id;
