@@ -34,7 +34,7 @@ struct Overspeed {
     // of this load. The count stops at the largest value, so that it never wraps round to a
     // second "first".
     bool damaged() {
-        if (count < INT32_MAX) ++count;
+        count = frame::count_up(count);
         damage_latch = 1;
         return count == 1;
     }
