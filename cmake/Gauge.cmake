@@ -14,7 +14,7 @@ set(GAUGE_LAMP_NAMES "" CACHE INTERNAL "The modules of the lamps family")
 # reaches from its two exports: a module that prints nothing carries no printer.
 set(GAUGE_MODULE_COMPILE_OPTIONS -fno-exceptions -fno-rtti -fno-threadsafe-statics -fvisibility=hidden
     -fno-tree-loop-distribute-patterns -fno-asynchronous-unwind-tables -fno-unwind-tables
-    -ffunction-sections -fdata-sections)
+    -ffunction-sections -fdata-sections -O2)
 
 function(add_gauge folder)
   get_filename_component(name "${folder}" NAME)

@@ -103,8 +103,9 @@ inline u32 step_click(u32 event_id, const char* sound) {
 // A display's figure, printed on every call whether the shutter covers it or not: the value as
 // the simulator gives it, or the test figure under a lamp test, each narrowed to a 32-bit float
 // by the printing. Returns 0.
-inline double readout(StringElement* self, const char* format, double value, double test_figure) {
-    print_text(self, format, lamp_test > 0 ? test_figure : value);
+template <const Format& F>
+inline double readout(StringElement* self, double value, double test_figure) {
+    print_text<F>(self, lamp_test > 0 ? test_figure : value);
     return 0.0;
 }
 

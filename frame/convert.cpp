@@ -2,6 +2,8 @@
 
 #include <cstdint>
 
+#include "frame/print_digits.h"
+
 // The C runtime's remainder, imported from its library on the windows build.
 #if defined(_WIN32)
 extern "C" __declspec(dllimport) double fmod(double, double);
@@ -15,39 +17,9 @@ namespace {
 using u32 = std::uint32_t;
 using u64 = std::uint64_t;
 
-// 10^n for the precisions the printer takes.
-constexpr u32 PowersOfTen[] = {1, 10, 100, 1000, 10000, 100000, 1000000, 10000000, 100000000, 1000000000};
-
-// The two digits of every number below 100.
-constexpr struct DigitPairs {
-    char text[200] = {};
-    constexpr DigitPairs() {
-        for (int i = 0; i < 100; ++i) {
-            text[2 * i] = static_cast<char>('0' + i / 10);
-            text[2 * i + 1] = static_cast<char>('0' + i % 10);
-        }
-    }
-} digit_pairs;
-
-// Writes the decimal digits of n backwards into `end`, returning the number written (at least one).
-[[gnu::always_inline]] inline int u32_digits(u32 n, char* end) {
-    char* p = end;
-    while (n >= 100) {
-        const u32 pair = n % 100;
-        n /= 100;
-        p -= 2;
-        p[0] = digit_pairs.text[2 * pair];
-        p[1] = digit_pairs.text[2 * pair + 1];
-    }
-    if (n >= 10) {
-        p -= 2;
-        p[0] = digit_pairs.text[2 * n];
-        p[1] = digit_pairs.text[2 * n + 1];
-    } else {
-        *--p = static_cast<char>('0' + n);
-    }
-    return static_cast<int>(end - p);
-}
+using digits::PowersOfTen;
+using digits::u32_digits;
+constexpr auto& digit_pairs = digits::pairs;
 
 // Writes exactly nine digits of n < 10^9 backwards into `end`, leading zeros included.
 void nine_digits(u32 n, char* end) {
@@ -61,18 +33,7 @@ void nine_digits(u32 n, char* end) {
     end[-1] = static_cast<char>('0' + n);
 }
 
-// (high:low) / divisor for high < divisor, the quotient fitting 32 bits; the remainder in `rest`.
-u32 divide_wide(u32 high, u32 low, u32 divisor, u32& rest) {
-#if defined(__i386__) || defined(__x86_64__)
-    u32 quotient;
-    __asm__("divl %4" : "=a"(quotient), "=d"(rest) : "a"(low), "d"(high), "rm"(divisor) : "cc");
-    return quotient;
-#else
-    const u64 part = (u64{high} << 32) | low;
-    rest = static_cast<u32>(part % divisor);
-    return static_cast<u32>(part / divisor);
-#endif
-}
+using digits::divide_wide;
 
 // Writes the digits of an unsigned integer of up to 128 bits (four limbs, least significant
 // first) backwards into `end`, nine digits a pass of division.
@@ -126,23 +87,13 @@ int scaled_digits(float value, u32 precision, char* end) {
     }
 
     const u64 scaled = u64{mantissa} * PowersOfTen[precision];  // < 2^54
-    const int shift = -exponent;
-    u64 quotient = 0;
-    if (shift < 64) {
-        quotient = scaled >> shift;
-        const u64 rest = scaled & ((u64{1} << shift) - 1);
-        const u64 half = u64{1} << (shift - 1);
-        if (rest > half || (rest == half && (quotient & 1))) ++quotient;
-    }
-    // Beyond 64 bits of shift the scaled value is below a quarter: it rounds to zero.
-    return u64_digits(quotient, end);
+    return u64_digits(digits::shift_rounded(scaled, static_cast<u32>(-exponent)), end);
 }
 
-// The gauges print at most two decimals; nine keeps every scaled fraction below 2^54.
-constexpr u32 MaxPrecision = 9;
-
-// What fixed_digits does for any value: rare in a gauge, so kept out of its way.
-[[gnu::noinline]] char* large_digits(u32 bits, u32 precision, char* end) {
+// Writes the digits of |value| at the precision, point included, backwards into `end`; gives
+// where they begin. Exact for any value; the gauges' small values take the shorter way of
+// print_fixed, so this one is for the rest.
+char* fixed_digits(u32 bits, u32 precision, char* end) {
     int count = scaled_digits(__builtin_bit_cast(float, bits), precision, end);
     while (count < static_cast<int>(precision) + 1) end[-++count] = '0';  // one digit before the point
     char* first = end - count;
@@ -154,44 +105,6 @@ constexpr u32 MaxPrecision = 9;
         --first;
     }
     return first;
-}
-
-// Writes the digits of |value| at the precision, point included, backwards into `end`; gives
-// where they begin.
-char* fixed_digits(u32 bits, u32 precision, char* end) {
-    const u32 biased = (bits >> 23) & 0xFF;
-    if (precision <= 2 && biased < 150) {
-        // Below 2^23 at two decimals at most, the scaled value fits 31 bits: all of it in 32-bit
-        // arithmetic.
-        const u32 fraction = bits & 0x7FFFFF;
-        const u32 scaled = (biased ? (fraction | 0x800000) : fraction) * PowersOfTen[precision];
-        const u32 shift = biased ? 150 - biased : 149;
-        u32 quotient = 0;
-        if (shift < 32) {
-            quotient = scaled >> shift;
-            const u32 rest = scaled & ((u32{1} << shift) - 1);
-            const u32 half = u32{1} << (shift - 1);
-            if (rest > half || (rest == half && (quotient & 1))) ++quotient;
-        }  // else below a half: zero
-        char* p = end;
-        if (precision == 2) {
-            const u32 whole = quotient / 100;
-            const u32 pair = quotient - whole * 100;
-            p -= 3;
-            p[0] = '.';
-            p[1] = digit_pairs.text[2 * pair];
-            p[2] = digit_pairs.text[2 * pair + 1];
-            quotient = whole;
-        } else if (precision == 1) {
-            const u32 whole = quotient / 10;
-            p -= 2;
-            p[0] = '.';
-            p[1] = static_cast<char>('0' + (quotient - whole * 10));
-            quotient = whole;
-        }
-        return p - u32_digits(quotient, p);
-    }
-    return large_digits(bits, precision, end);
 }
 
 // The buffer being written: everything past its last byte but one is dropped, that byte is
@@ -216,42 +129,14 @@ struct Output {
     }
 };
 
-// One conversion %[flags][width][.precision]f of the value, `f` just past the '%'. Gives the
-// format past the conversion, or null when it is not one the printer takes.
-const char* put_conversion(Output& out, const char* f, float value) {
-    bool zero_pad = false, left = false, plus = false, space = false;
-    for (;; ++f) {
-        const char c = *f;
-        if (c == '0')
-            zero_pad = true;
-        else if (c == '-')
-            left = true;
-        else if (c == '+')
-            plus = true;
-        else if (c == ' ')
-            space = true;
-        else
-            break;
-    }
-    u32 width = 0;
-    while (static_cast<u32>(*f - '0') < 10) {
-        if (width < 1000) width = width * 10 + static_cast<u32>(*f - '0');
-        ++f;
-    }
-    u32 precision = 6;
-    if (*f == '.') {
-        ++f;
-        precision = 0;
-        while (static_cast<u32>(*f - '0') < 10) {
-            precision = precision * 10 + static_cast<u32>(*f - '0');
-            if (precision > MaxPrecision) return nullptr;
-            ++f;
-        }
-    }
-    if (*f != 'f') return nullptr;
-
+// The number of one conversion, padded and signed.
+void put_number(Output& out, const Conversion& conversion, float value) {
+    bool zero_pad = conversion.zero_pad;
+    const bool left = conversion.left;
+    const u32 width = conversion.width;
+    const u32 precision = conversion.precision;
     const u32 bits = __builtin_bit_cast(u32, value);
-    const char sign = bits >> 31 ? '-' : plus ? '+' : space ? ' ' : '\0';
+    const char sign = bits >> 31 ? '-' : conversion.plus ? '+' : conversion.space ? ' ' : '\0';
     constexpr u32 Room = 32;
     // The text right-aligned, with room for a sign and some padding: the longest float has 39
     // whole digits, the longest precision nine.
@@ -277,33 +162,22 @@ const char* put_conversion(Output& out, const char* f, float value) {
         if (sign) *--first = sign;
         while (padding) --padding, *--first = ' ';
         out.put_text(first, end);
-        return f + 1;
+        return;
     }
     if (!left && !zero_pad) out.put_repeated(' ', padding);
     if (sign) out.put(sign);
     if (zero_pad && !left) out.put_repeated('0', padding);
     out.put_text(first, end);
     if (left) out.put_repeated(' ', padding);
-    return f + 1;
 }
 
 }  // namespace
 
-std::int32_t to_int32(double value) {
+std::int32_t to_int32_outside(double value) {
     if (value != value) return 0;
     if (value >= 2147483647.0) return INT32_MAX;
     if (value <= -2147483648.0) return INT32_MIN;
     return static_cast<std::int32_t>(value);
-}
-
-float to_float(double value) {
-    constexpr double largest = 3.4028234663852886e38;  // FLT_MAX
-    constexpr double limit = 3.4028235677973366e38;    // FLT_MAX + half an ulp: rounds to infinity
-    if (value >= limit) return __builtin_inff();
-    if (value <= -limit) return -__builtin_inff();
-    if (value > largest) return static_cast<float>(largest);
-    if (value < -largest) return static_cast<float>(-largest);
-    return static_cast<float>(value);
 }
 
 double remainder_of(double x, double y) { return fmod(x, y); }
@@ -311,22 +185,33 @@ double remainder_of(double x, double y) { return fmod(x, y); }
 std::uint32_t format_float(char* buffer, std::uint32_t size, const char* format, float value) {
     if (!buffer || size == 0) return 0;
     Output out{buffer, buffer + size - 1};
-    bool converted = false;
-    for (const char* f = format; *f;) {
-        if (*f != '%') {
-            out.put(*f++);
-        } else if (f[1] == '%') {
-            out.put('%');
-            f += 2;
-        } else {
-            if (converted) break;  // only one conversion is defined
-            f = put_conversion(out, f + 1, value);
-            if (!f) break;
-            converted = true;
-        }
+    walk_format(
+        format, [&](char c) { out.put(c); }, [&](const Conversion& c) { put_number(out, c, value); });
+    *out.at = '\0';
+    return static_cast<u32>(out.at - buffer);
+}
+
+std::uint32_t print_float(char* buffer, std::uint32_t size, const Format& format, float value) {
+    if (!buffer || size == 0) return 0;
+    Output out{buffer, buffer + size - 1};
+    out.put_text(format.literal, format.literal + format.before_length);
+    if (format.has_conversion) {
+        put_number(out, format.conversion, value);
+        const char* const after = format.literal + format.before_length;
+        out.put_text(after, after + format.after_length);
     }
     *out.at = '\0';
     return static_cast<u32>(out.at - buffer);
+}
+
+float to_float_outside(double value) {
+    constexpr double largest = 3.4028234663852886e38;  // FLT_MAX
+    constexpr double limit = 3.4028235677973366e38;    // FLT_MAX + half an ulp: rounds to infinity
+    if (value >= limit) return __builtin_inff();
+    if (value <= -limit) return -__builtin_inff();
+    if (value > largest) return static_cast<float>(largest);
+    if (value < -largest) return static_cast<float>(-largest);
+    return static_cast<float>(value);  // NaN
 }
 
 }  // namespace frame

@@ -4,6 +4,7 @@
 #include <cstdint>
 
 #include "frame/convert.h"
+#include "frame/print_digits.h"
 
 namespace frame {
 namespace {
@@ -67,9 +68,9 @@ struct Wide {
     u32 divide(u32 divisor) {
         u64 rest = 0;
         for (int i = Limbs - 1; i >= 0; --i) {
-            u64 part = (rest << 32) | limb[i];
-            limb[i] = static_cast<u32>(part / divisor);
-            rest = part % divisor;
+            u32 remainder;
+            limb[i] = digits::divide_wide(static_cast<u32>(rest), limb[i], divisor, remainder);
+            rest = remainder;
         }
         return static_cast<u32>(rest);
     }
@@ -93,19 +94,12 @@ int scaled_digits(double value, u32 precision, char* end) {
     if (exponent < 0 && precision <= 3) {
         // A value with a fraction at three decimals at most: the scaled mantissa fits 63 bits,
         // so it is divided and rounded in one 64-bit word.
-        const u64 scaled = mantissa * power_of_ten(precision);
-        const int shift = -exponent;
-        u64 quotient = 0;
-        if (shift < 64) {
-            quotient = scaled >> shift;
-            const u64 rest = scaled & ((u64{1} << shift) - 1);
-            const u64 half = u64{1} << (shift - 1);
-            if (rest > half || (rest == half && (quotient & 1))) ++quotient;
-        }  // else below a half: zero
+        u64 quotient = digits::shift_rounded(mantissa * power_of_ten(precision), static_cast<u32>(-exponent));
         int count = 0;
         do {
-            *--end = static_cast<char>('0' + quotient % 10);
-            quotient /= 10;
+            u32 digit;
+            quotient = digits::divide(quotient, 10, digit);
+            *--end = static_cast<char>('0' + digit);
             ++count;
         } while (quotient != 0);
         return count;
@@ -127,18 +121,6 @@ int scaled_digits(double value, u32 precision, char* end) {
     } while (!number.is_zero());
     return count;
 }
-
-// The gauges print at most two decimals; nine keeps every scaled double below 2^1054.
-constexpr u32 MaxPrecision = 9;
-
-struct Conversion {
-    bool zero_pad = false;
-    bool left = false;
-    bool plus = false;
-    bool space = false;
-    u32 width = 0;
-    u32 precision = 6;
-};
 
 class Writer {
 public:
@@ -201,49 +183,21 @@ void put_number(Writer& out, const Conversion& conversion, double value) {
 std::uint32_t format_double(char* buffer, std::uint32_t size, const char* format, double value) {
     if (!buffer || size == 0) return 0;
     Writer out(buffer, size);
-    bool converted = false;
-    for (const char* f = format; *f; ++f) {
-        if (*f != '%') {
-            out.put(*f);
-            continue;
-        }
-        ++f;
-        if (*f == '%') {
-            out.put('%');
-            continue;
-        }
-        Conversion conversion;
-        for (;; ++f) {
-            if (*f == '0')
-                conversion.zero_pad = true;
-            else if (*f == '-')
-                conversion.left = true;
-            else if (*f == '+')
-                conversion.plus = true;
-            else if (*f == ' ')
-                conversion.space = true;
-            else
-                break;
-        }
-        while (*f >= '0' && *f <= '9') {
-            if (conversion.width < 1000) conversion.width = conversion.width * 10 + static_cast<u32>(*f - '0');
-            ++f;
-        }
-        if (*f == '.') {
-            ++f;
-            conversion.precision = 0;
-            while (*f >= '0' && *f <= '9') {
-                conversion.precision = conversion.precision * 10 + static_cast<u32>(*f - '0');
-                ++f;
-            }
-            if (conversion.precision > MaxPrecision) break;
-        }
-        if (*f != 'f' || converted) break;  // only one %f conversion is defined
-        converted = true;
-        put_number(out, conversion, value);
-    }
+    walk_format(
+        format, [&](char c) { out.put(c); }, [&](const Conversion& c) { put_number(out, c, value); });
     return out.finish();
 }
 
+std::uint32_t print_double(char* buffer, std::uint32_t size, const Format& format, double value) {
+    if (!buffer || size == 0) return 0;
+    Writer out(buffer, size);
+    for (u32 i = 0; i < format.before_length; ++i) out.put(format.literal[i]);
+    if (format.has_conversion) {
+        put_number(out, format.conversion, value);
+        const char* const after = format.literal + format.before_length;
+        for (u32 i = 0; i < format.after_length; ++i) out.put(after[i]);
+    }
+    return out.finish();
+}
 
 }  // namespace frame

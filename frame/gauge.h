@@ -12,6 +12,9 @@
 #include "frame/records.h"
 #include "frame/tokens.h"
 
+// The module's exported import table, into which the host stores its service table.
+extern "C" frame::ImportTable ImportTable;
+
 namespace frame {
 
 // ---- Records the frame exports and the gauge defines ----------------------------------------
@@ -477,12 +480,51 @@ struct ServicePlan {
     SoundBindingKind sound = SoundBindingKind::Standard;
 };
 
-// Runs one service message through the skeleton; unknown numbers return at once.
+// Runs one service message but the refresh through the skeleton (the service routine runs the
+// refresh itself); unknown numbers return at once.
 void serve(const ServicePlan& plan, GaugeHeader* gauge, u32 message);
+
+namespace sound {
+void reacquire();
+}
+
+// The host's table as it stands now: the host may store it at any time, so it is read afresh
+// before every call into it and never kept.
+inline ServiceTable* service_table() {
+    return *static_cast<ServiceTable* const volatile*>(&::ImportTable.service_table);
+}
+
+template <class Fn>
+Fn service_entry(u32 offset) {
+    Fn fn;
+    __builtin_memcpy(&fn, reinterpret_cast<const char*>(service_table()) + offset, sizeof fn);
+    return fn;
+}
+
+// The refresh message, the one the host sends every update: the module variables refreshed in
+// order, the named values read copied, then the module's own rules. Inline, so that a gauge's
+// service routine runs it with its plan's counts and addresses known.
+inline void refresh(const ServicePlan& plan) {
+    if (plan.sound == SoundBindingKind::AttitudeDirector) sound::reacquire();
+#pragma GCC unroll 16
+    for (u32 i = 0; i < plan.module_variables.count; ++i)
+        service_entry<ServiceRefreshModuleVariableFn>(ServiceRefreshModuleVariableOffset)(
+            &plan.module_variables.items[i]);
+#pragma GCC unroll 8
+    for (u32 i = 0; i < plan.read.count; ++i) {
+        const Read& r = plan.read.items[i];
+        if (r.record->var_ptr) *r.copy = *static_cast<const i32*>(r.record->var_ptr);
+    }
+    if (plan.update) plan.update();
+}
 
 // A gauge's service routine: its plan run through the skeleton. The third word is never read.
 template <const ServicePlan& Plan>
 void GAUGE_CALLBACK service_routine(GaugeHeader* gauge, u32 message, u32) {
+    if (message == ServiceMessageRefresh) {
+        if ((Plan.messages & message_bit(ServiceMessageRefresh)) != 0) refresh(Plan);
+        return;
+    }
     serve(Plan, gauge, message);
 }
 
@@ -505,10 +547,17 @@ void stop_sound(const char* id);
 
 // Narrows the value to a 32-bit float and prints it with the fixed format into the element's
 // text buffer, never past TextBufferSize; a null buffer is left alone.
-void print_text(StringElement* element, const char* format, double value);
+//   print_text<"%05.1f Nm"_format>(self, value);
+template <const Format& F>
+inline void print_text(StringElement* element, double value) {
+    if (element->text_buffer) print_fixed<F, TextBufferSize>(element->text_buffer, to_float(value));
+}
 
-// The same without the narrowing, for the one text whose value is worked and printed in 64 bits.
-void print_text_wide(StringElement* element, const char* format, double value);
+// The same without the narrowing, for the texts whose value is worked and printed in 64 bits.
+template <const Format& F>
+inline void print_text_wide(StringElement* element, double value) {
+    if (element->text_buffer) print_fixed<F, TextBufferSize>(element->text_buffer, value);
+}
 
 }  // namespace frame
 

@@ -1,8 +1,6 @@
 #include "frame/gauge.h"
 #include "frame/sound.h"
 
-extern "C" frame::ImportTable ImportTable;
-
 namespace frame {
 
 constinit i32 one_time_flag = 0;
@@ -11,19 +9,10 @@ constinit MouseArea no_mouse_areas[3] = {mouse_begin(), mouse_end(), mouse_list_
 
 namespace {
 
-// The host's table, read afresh on every call: the host may store it at any time.
-template <class Fn>
-Fn service(u32 offset) {
-    ServiceTable* const table = *static_cast<ServiceTable* const volatile*>(&::ImportTable.service_table);
-    Fn fn;
-    __builtin_memcpy(&fn, reinterpret_cast<const char*>(table) + offset, sizeof fn);
-    return fn;
-}
-
 void register_named_variables(const ServicePlan& plan) {
     for (u32 i = 0; i < plan.published.count; ++i) {
         const Published& p = plan.published.items[i];
-        service<ServiceRegisterNamedVariableFn>(ServiceRegisterNamedVariableOffset)(p.storage, VariableTypeInt32,
+        service_entry<ServiceRegisterNamedVariableFn>(ServiceRegisterNamedVariableOffset)(p.storage, VariableTypeInt32,
                                                                                     p.name);
     }
 }
@@ -41,19 +30,8 @@ void bind(const ServicePlan& plan, GaugeHeader* gauge) {
         sound::look_up_entries();
     for (u32 i = 0; i < plan.read.count; ++i) {
         const Read& r = plan.read.items[i];
-        service<ServiceBindModuleVariableFn>(ServiceBindModuleVariableOffset)(r.record, r.name);
+        service_entry<ServiceBindModuleVariableFn>(ServiceBindModuleVariableOffset)(r.record, r.name);
     }
-}
-
-void refresh(const ServicePlan& plan) {
-    if (plan.sound == SoundBindingKind::AttitudeDirector) sound::reacquire();
-    for (u32 i = 0; i < plan.module_variables.count; ++i)
-        service<ServiceRefreshModuleVariableFn>(ServiceRefreshModuleVariableOffset)(&plan.module_variables.items[i]);
-    for (u32 i = 0; i < plan.read.count; ++i) {
-        const Read& r = plan.read.items[i];
-        if (r.record->var_ptr) *r.copy = *static_cast<const i32*>(r.record->var_ptr);
-    }
-    if (plan.update) plan.update();
 }
 
 void start(const ServicePlan& plan) {
@@ -71,7 +49,7 @@ void release(const ServicePlan& plan) {
     }
     sound::release();
     for (u32 i = 0; i < plan.published.count; ++i)
-        service<ServiceUnregisterNamedVariableFn>(ServiceUnregisterNamedVariableOffset)(plan.published.items[i].name);
+        service_entry<ServiceUnregisterNamedVariableFn>(ServiceUnregisterNamedVariableOffset)(plan.published.items[i].name);
 }
 
 }  // namespace
@@ -81,7 +59,6 @@ void serve(const ServicePlan& plan, GaugeHeader* gauge, u32 message) {
     switch (message) {
         case ServiceMessageRegister: register_named_variables(plan); break;
         case ServiceMessageBind: bind(plan, gauge); break;
-        case ServiceMessageRefresh: refresh(plan); break;
         case ServiceMessageStart: start(plan); break;
         case ServiceMessageRelease: release(plan); break;
         default: break;
@@ -89,17 +66,7 @@ void serve(const ServicePlan& plan, GaugeHeader* gauge, u32 message) {
 }
 
 void send_event(u32 event_id, i32 value) {
-    service<ServiceSendEventFn>(ServiceSendEventOffset)(event_id, value);
-}
-
-void print_text(StringElement* element, const char* format, double value) {
-    if (!element->text_buffer) return;
-    format_float(element->text_buffer, TextBufferSize, format, to_float(value));
-}
-
-void print_text_wide(StringElement* element, const char* format, double value) {
-    if (!element->text_buffer) return;
-    format_double(element->text_buffer, TextBufferSize, format, value);
+    service_entry<ServiceSendEventFn>(ServiceSendEventOffset)(event_id, value);
 }
 
 }  // namespace frame

@@ -10,6 +10,7 @@
 #include <iterator>
 #include <limits>
 #include <random>
+#include <vector>
 
 #include "frame/chain.h"
 #include "frame/convert.h"
@@ -17,6 +18,8 @@
 #include "support.h"
 
 namespace {
+
+using frame::operator""_format;
 
 constexpr double inf = std::numeric_limits<double>::infinity();
 const double nan = std::numeric_limits<double>::quiet_NaN();
@@ -124,26 +127,78 @@ TEST(Printing, TheLongestTextFitsAndNothingPassesTheBuffer) {
     EXPECT_EQ(frame::format_float(nullptr, 64, "%05.1f", 1.0f), 0u);
 }
 
+// The gauges' formats, each with the printers a gauge builds for it (for a float and for a
+// value printed in 64 bits, into a text buffer).
+struct GaugeFormat {
+    const char* text;
+    void (*fixed)(char*, float);
+    void (*fixed_wide)(char*, double);
+};
+#define GAUGE_FORMAT(text)                                                                               \
+    GaugeFormat {                                                                                        \
+        text, frame::print_fixed<frame::operator""_format<text>(), frame::TextBufferSize, float>,      \
+            frame::print_fixed<frame::operator""_format<text>(), frame::TextBufferSize, double>          \
+    }
+const GaugeFormat gauge_formats[] = {
+    GAUGE_FORMAT("%.0f"),         GAUGE_FORMAT("%.1f"),          GAUGE_FORMAT("%.2f"),
+    GAUGE_FORMAT("%000005.0f"),   GAUGE_FORMAT("%0003.0f"),      GAUGE_FORMAT("%03.0f KNTS"),
+    GAUGE_FORMAT("%04.0f mb"),    GAUGE_FORMAT("%05.0f Ft"),     GAUGE_FORMAT("%05.1f"),
+    GAUGE_FORMAT("%4.2f"),        GAUGE_FORMAT("%5.2fHg"),       GAUGE_FORMAT("BRG%4.0f\xB0"),
+    GAUGE_FORMAT("EAT%6.1f\xB0 C"), GAUGE_FORMAT("Press%6.2f Hg WD"), GAUGE_FORMAT("WP%6.1f Nm"),
+    GAUGE_FORMAT("%-6.1f|"),      GAUGE_FORMAT("%+.2f"),         GAUGE_FORMAT("% 05.0f"),
+    GAUGE_FORMAT("100%% %.0f%%"), GAUGE_FORMAT("no number"),
+};
+// A second conversion ends the text, as does one the printers do not take.
+const GaugeFormat cut_formats[] = {GAUGE_FORMAT("%.0f and %.1f"), GAUGE_FORMAT("A%.12f"), GAUGE_FORMAT("B%d")};
+
+// Both ways of printing a fixed format (taking its text apart on the call, and the printer built
+// for it) give the same text, also for values outside the short way and into short buffers.
+TEST(Printing, TheBuiltPrintersPrintAsTheFormatsText) {
+    const float values[] = {0.0f, -0.0f, 0.5f, 1.5f, 2.5f, -2.5f, 0.125f, 99.995f, 8388607.5f, 8388608.0f,
+                            -1e30f, 1e-30f, std::numeric_limits<float>::infinity(), std::numeric_limits<float>::quiet_NaN()};
+    std::vector<GaugeFormat> formats(std::begin(gauge_formats), std::end(gauge_formats));
+    formats.insert(formats.end(), std::begin(cut_formats), std::end(cut_formats));
+    for (const GaugeFormat& f : formats)
+        for (float v : values) {
+            char expected[frame::TextBufferSize], got[frame::TextBufferSize];
+            frame::format_float(expected, sizeof expected, f.text, v);
+            f.fixed(got, v);
+            EXPECT_STREQ(got, expected) << f.text << " " << v;
+            frame::format_double(expected, sizeof expected, f.text, double(v) * 1.0000001);
+            f.fixed_wide(got, double(v) * 1.0000001);
+            EXPECT_STREQ(got, expected) << f.text << " " << v;
+        }
+    char cut[frame::TextBufferSize];
+    cut_formats[0].fixed(cut, 1.5f);
+    EXPECT_STREQ(cut, "2 and ");
+    char small[8];
+    std::memset(small, 'X', sizeof small);
+    frame::print_fixed<"WP%6.1f Nm"_format, 6>(small, 12.25f);
+    EXPECT_STREQ(small, "WP  1");
+    EXPECT_EQ(small[6], 'X');
+}
+
 #if !defined(_WIN32)
 // Where the C library is glibc, its printf is the reference for every finite and non-finite float.
 TEST(Printing, AgreesWithTheCLibrary) {
-    const char* formats[] = {"%.0f", "%.1f", "%.2f", "%000005.0f", "%0003.0f", "%03.0f KNTS", "%04.0f mb",
-                             "%05.0f Ft", "%05.1f", "%4.2f", "%5.2fHg", "BRG%4.0f\xB0", "EAT%6.1f\xB0 C",
-                             "Press%6.2f Hg WD", "WP%6.1f Nm"};
     std::mt19937 random(20261221);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 30000; ++i) {
         std::uint32_t bits = random();
         float value;
         if (i % 4 == 0)
             value = std::ldexp(float(random() % 100000), -int(random() % 12)) * (random() % 2 ? 1 : -1);
         else
             std::memcpy(&value, &bits, sizeof value);
-        const char* format = formats[i % (sizeof formats / sizeof *formats)];
+        const GaugeFormat& format = gauge_formats[i % std::size(gauge_formats)];
         char expected[512];
-        std::snprintf(expected, sizeof expected, format, double(value));
+        std::snprintf(expected, sizeof expected, format.text, double(value));
+        expected[frame::TextBufferSize - 1] = '\0';
         char got[512];
-        frame::format_float(got, sizeof got, format, value);
-        ASSERT_STREQ(got, expected) << format << " bits " << bits;
+        frame::format_float(got, sizeof got, format.text, value);
+        got[frame::TextBufferSize - 1] = '\0';
+        ASSERT_STREQ(got, expected) << format.text << " bits " << bits;
+        format.fixed(got, value);
+        ASSERT_STREQ(got, expected) << format.text << " bits " << bits;
     }
 }
 
@@ -151,7 +206,7 @@ TEST(Printing, AgreesWithTheCLibrary) {
 TEST(Printing, SixtyFourBitValuesAgreeWithTheCLibrary) {
     const char* formats[] = {"%.0f", "%.1f", "%6.1f", "%05.1f", "%4.2f", "%.9f", "EAT%6.1f\xB0 F"};
     std::mt19937_64 random(20261226);
-    for (int i = 0; i < 20000; ++i) {
+    for (int i = 0; i < 30000; ++i) {
         std::uint64_t bits = random();
         double value;
         if (i % 4 == 0)
@@ -164,24 +219,33 @@ TEST(Printing, SixtyFourBitValuesAgreeWithTheCLibrary) {
         char got[512];
         frame::format_double(got, sizeof got, format, value);
         ASSERT_STREQ(got, expected) << format << " bits " << bits;
+        const GaugeFormat& built = gauge_formats[i % std::size(gauge_formats)];
+        std::snprintf(expected, frame::TextBufferSize, built.text, value);
+        built.fixed_wide(got, value);
+        ASSERT_STREQ(got, expected) << built.text << " bits " << bits;
     }
 }
 
-// Compares one float in one format, giving the first disagreement.
-testing::AssertionResult agrees(const char* format, float value) {
+// Compares one float in one format, both ways of printing it, giving the first disagreement.
+testing::AssertionResult agrees(const GaugeFormat& format, float value) {
     char expected[512];
-    std::snprintf(expected, sizeof expected, format, double(value));
-    char got[512];
-    frame::format_float(got, sizeof got, format, value);
-    if (std::strcmp(got, expected) == 0) return testing::AssertionSuccess();
-    return testing::AssertionFailure() << format << " of bits 0x" << std::hex << __builtin_bit_cast(std::uint32_t, value)
-                                       << ": \"" << got << "\", not \"" << expected << "\"";
+    std::snprintf(expected, sizeof expected, format.text, double(value));
+    expected[frame::TextBufferSize - 1] = '\0';
+    char got[512], built[frame::TextBufferSize];
+    frame::format_float(got, frame::TextBufferSize, format.text, value);
+    format.fixed(built, value);
+    if (std::strcmp(got, expected) == 0 && std::strcmp(built, expected) == 0) return testing::AssertionSuccess();
+    return testing::AssertionFailure() << format.text << " of bits 0x" << std::hex
+                                       << __builtin_bit_cast(std::uint32_t, value) << ": \"" << got << "\" and \""
+                                       << built << "\", not \"" << expected << "\"";
 }
 
 // Every exponent, the infinities and NaNs included, with mantissas spread over all their bits
 // and both signs.
 TEST(Printing, AgreesWithTheCLibraryForEveryExponent) {
-    const char* formats[] = {"%.0f", "%.1f", "%.2f", "%05.1f", "%+.9f", "%-8.3f|", "% 4.2f"};
+    const GaugeFormat formats[] = {GAUGE_FORMAT("%.0f"),    GAUGE_FORMAT("%.1f"),    GAUGE_FORMAT("%.2f"),
+                                   GAUGE_FORMAT("%05.1f"),  GAUGE_FORMAT("%+.9f"),   GAUGE_FORMAT("%-8.3f|"),
+                                   GAUGE_FORMAT("% 4.2f")};
     int n = 0;
     for (std::uint32_t exponent = 0; exponent <= 0xFF; ++exponent)
         for (std::uint32_t k = 0; k < 1024; ++k) {
@@ -196,7 +260,7 @@ TEST(Printing, AgreesWithTheCLibraryForEveryExponent) {
 // Every value exactly halfway between two printed values at zero, one and two decimals (the odd
 // multiples of 1/2, 1/4 and 1/8 a float holds) rounds to even, as the C library rounds it.
 TEST(Printing, EveryTieRoundsToEven) {
-    const char* formats[] = {"%.0f", "%.1f", "%.2f"};
+    const GaugeFormat formats[] = {GAUGE_FORMAT("%.0f"), GAUGE_FORMAT("%.1f"), GAUGE_FORMAT("%.2f")};
     for (int precision = 0; precision <= 2; ++precision)
         for (std::uint32_t odd = 1; odd < (1u << 24); odd += 2) {
             const float tie = std::ldexp(float(odd), -(precision + 1));

@@ -19,7 +19,7 @@ struct DisplayModule {
     static inline constinit Variables module_variables;
 
     static double GAUGE_CALLBACK readout_text(StringElement* self) {
-        return readout(self, Row.format, module_variables.template get<Row.figure_token>().value, Row.test_figure);
+        return readout<Row.format>(self, module_variables.template get<Row.figure_token>().value, Row.test_figure);
     }
 
     static double GAUGE_CALLBACK shutter_state(IconElement*) {

@@ -6,10 +6,13 @@
 #include <cstdint>
 
 #include "frame/geometry.h"
+#include "frame/print_format.h"
 #include "frame/tokens.h"
 #include "push_buttons.h"
 
 namespace Vt482_AP {
+
+using frame::operator""_format;
 
 inline constexpr std::uint32_t DisplayFaceBitmap = 0x100;  // dark glass in a bevelled grey frame
 
@@ -32,7 +35,7 @@ struct Half {
 
 struct Display {
     std::uint32_t figure_token;
-    const char* format;
+    const frame::Format& format;
     double test_figure;            // shown under a lamp test
     std::uint32_t shutter_token;   // the shutter opens on its value
     std::uint32_t shutter_bitmap;  // state 0 the face (covering the figure), state 1 all black
@@ -41,7 +44,7 @@ struct Display {
 };
 
 inline constexpr Display DispIas{frame::token::ApSelectedAirspeed,
-                                 "%03.0f KNTS",
+                                 "%03.0f KNTS"_format,
                                  888,
                                  frame::token::ApAirspeedHold,
                                  0x1200,
@@ -50,7 +53,7 @@ inline constexpr Display DispIas{frame::token::ApSelectedAirspeed,
 
 // Opens on altitude hold, not on vertical-speed hold.
 inline constexpr Display DispVSpd{frame::token::ApSelectedVerticalSpeed,
-                                  "%05.0f VS",
+                                  "%05.0f VS"_format,
                                   88888,
                                   frame::token::ApAltitudeHold,
                                   0x1100,
@@ -60,7 +63,7 @@ inline constexpr Display DispVSpd{frame::token::ApSelectedVerticalSpeed,
 // Its left half names the set click in another letter case; the platform's file names match
 // without regard to case, so both name the one sound file.
 inline constexpr Display DispAlt{frame::token::ApSelectedAltitude,
-                                 "%05.0f Ft",
+                                 "%05.0f Ft"_format,
                                  88888,
                                  frame::token::ApAltitudeHold,
                                  0x1100,

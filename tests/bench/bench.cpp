@@ -21,10 +21,17 @@
 
 namespace {
 
-// The gauges' formats, as the printing tests list them.
-constexpr const char* Formats[] = {"%.0f",    "%.1f",      "%.2f",       "%000005.0f",       "%0003.0f",
-                                   "%03.0f KNTS", "%04.0f mb", "%05.0f Ft", "%05.1f",            "%4.2f",
-                                   "%5.2fHg", "BRG%4.0f\xB0", "EAT%6.1f\xB0 C", "Press%6.2f Hg WD", "WP%6.1f Nm"};
+// The gauges' formats, as the printing tests list them, as text and taken apart the way a gauge
+// takes them apart when it is built.
+#define GAUGE_FORMATS(X)                                                                                \
+    X("%.0f") X("%.1f") X("%.2f") X("%000005.0f") X("%0003.0f") X("%03.0f KNTS") X("%04.0f mb")        \
+    X("%05.0f Ft") X("%05.1f") X("%4.2f") X("%5.2fHg") X("BRG%4.0f\xB0") X("EAT%6.1f\xB0 C")             \
+    X("Press%6.2f Hg WD") X("WP%6.1f Nm")
+#define AS_TEXT(text) text,
+#define AS_PRINTER(text) frame::print_fixed<frame::operator""_format<text>(), frame::TextBufferSize, float>,
+constexpr const char* Formats[] = {GAUGE_FORMATS(AS_TEXT)};
+using Printer = void (*)(char*, float);
+constexpr Printer GaugePrinters[] = {GAUGE_FORMATS(AS_PRINTER)};
 constexpr int FormatCount = sizeof Formats / sizeof *Formats;
 
 // Values a gauge prints: a few thousand at most, with a fraction.
@@ -51,26 +58,28 @@ char sink[512];
 
 // What the loops below cost besides the printing: the same loop and call to a routine that does
 // nothing.
-__attribute__((noipa)) std::uint32_t print_nothing(char*, std::uint32_t, const char*, float) { return 0; }
+__attribute__((noipa)) void print_nothing(char*, float) {}
 __attribute__((noipa)) void print_empty(const std::vector<float>& values) {
-    for (float v : values) print_nothing(sink, sizeof sink, Formats[0], v);
+    for (float v : values) print_nothing(sink, v);
+}
+
+// The frame's printer as the gauges call it: each format's own printer, into a text buffer.
+template <int Format>
+__attribute__((noipa)) void print_frame(const std::vector<float>& values) {
+    for (float v : values) GaugePrinters[Format](sink, v);
 }
 
 template <int Format>
-__attribute__((noipa)) void print_frame(const std::vector<float>& values) {
-    for (float v : values) frame::format_float(sink, sizeof sink, Formats[Format], v);
-}
-template <int Format>
 __attribute__((noipa)) void print_libc(const std::vector<float>& values) {
-    for (float v : values) std::snprintf(sink, sizeof sink, Formats[Format], double(v));
+    for (float v : values) std::snprintf(sink, frame::TextBufferSize, Formats[Format], double(v));
 }
 template <int Format>
 __attribute__((noipa)) void print_frame_any(const std::vector<float>& values) {
-    for (float v : values) frame::format_float(sink, sizeof sink, Formats[Format], v);
+    for (float v : values) GaugePrinters[Format](sink, v);
 }
 template <int Format>
 __attribute__((noipa)) void print_libc_any(const std::vector<float>& values) {
-    for (float v : values) std::snprintf(sink, sizeof sink, Formats[Format], double(v));
+    for (float v : values) std::snprintf(sink, frame::TextBufferSize, Formats[Format], double(v));
 }
 
 template <int... Format>

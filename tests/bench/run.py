@@ -163,7 +163,7 @@ for what, figure, target, unit in rows:
         print("%-64s %14s %12s %7.2f" % (what, shown, t, figure / target))
 print()
 print("%-18s %9s %9s %9s %9s" % ("format", "frame", "glibc", "frame*", "glibc*"))
-names = re.findall(r'"((?:[^"\\]|\\.)*)"', open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "bench.cpp")).read().split("Formats[] = {")[1].split("};")[0])
+names = re.findall(r'X\("((?:[^"\\]|\\.)*)"\)', open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "bench.cpp")).read().split("#define GAUGE_FORMATS(X)")[1].split("#define AS_TEXT")[0])
 for name, f in zip(names, formats):
     print("%-18s %9.0f %9.0f %9.0f %9.0f" % (name, *f))
 print("(* any finite float; otherwise values a gauge prints)")

@@ -129,52 +129,54 @@ double GAUGE_CALLBACK hud_verde_stick_cross_y_value(SliderElement* self) { retur
 
 // ---- Readouts: each prints its value and returns the value it printed ----
 
-constexpr const char* Whole = "%.0f";
-constexpr const char* Tenths = "%.1f";
-constexpr const char* ThreeDigits = "%0003.0f";
+constexpr const Format& Whole = "%.0f"_format;
+constexpr const Format& Tenths = "%.1f"_format;
+constexpr const Format& ThreeDigits = "%0003.0f"_format;
 
-double print(StringElement* self, const char* format, double v) {
-    print_text(self, format, v);
+template <const Format& F>
+double print(StringElement* self, double v) {
+    print_text<F>(self, v);
     return v;
 }
 
 // Prints a value computed in 64 bits as it stands, not narrowed to 32 bits; returns the value.
-double print_wide(StringElement* self, const char* format, double v) {
-    print_text_wide(self, format, v);
+template <const Format& F>
+double print_wide(StringElement* self, double v) {
+    print_text_wide<F>(self, v);
     return v;
 }
 
 double GAUGE_CALLBACK hud_verde_airspeed_text(StringElement* self) {
-    return print(self, ThreeDigits, f32(self->source_variable.value));
+    return print<ThreeDigits>(self, f32(self->source_variable.value));
 }
 double GAUGE_CALLBACK hud_verde_heading_text(StringElement* self) {
-    return print(self, ThreeDigits, f32(self->source_variable.value));
+    return print<ThreeDigits>(self, f32(self->source_variable.value));
 }
 double GAUGE_CALLBACK hud_verde_altitude_text(StringElement* self) {
-    return print(self, "%000005.0f", f32(self->source_variable.value));
+    return print<"%000005.0f"_format>(self, f32(self->source_variable.value));
 }
 
 // Token 156 in percent of 16340.
 double GAUGE_CALLBACK hud_verde_percent_text(StringElement* self) {
-    return print_wide(self, Whole, f32(self->source_variable.value) / 16340.0 * 100.0);
+    return print_wide<Whole>(self, f32(self->source_variable.value) / 16340.0 * 100.0);
 }
 
 // Metres to feet less 4; hidden above 2500 feet.
 double GAUGE_CALLBACK hud_verde_radar_alt_text(StringElement* self) {
     const double t = f32(f32(self->source_variable.value) * 3.281) - 4.0;
     set_hidden(self->header, t > 2500.0);
-    return print_wide(self, Whole, t);
+    return print_wide<Whole>(self, t);
 }
 
 double GAUGE_CALLBACK hud_verde_wind_speed_text(StringElement* self) {
-    return print(self, Whole, f32(self->source_variable.value));
+    return print<Whole>(self, f32(self->source_variable.value));
 }
 
 // A distance of exactly -1 is no distance; any other value is shown.
 double distance_text(StringElement* self) {
     const double v = f32(self->source_variable.value);
     set_hidden(self->header, v == -1.0);
-    return print(self, Tenths, v);
+    return print<Tenths>(self, v);
 }
 double GAUGE_CALLBACK hud_verde_dme1_distance_text(StringElement* self) { return distance_text(self); }
 
@@ -182,13 +184,13 @@ double GAUGE_CALLBACK hud_verde_dme1_distance_text(StringElement* self) { return
 double GAUGE_CALLBACK hud_verde_nav_bearing_text(StringElement* self) {
     double v = f32(navigation_bearing());
     if (v == 0.0) v = 360.0;
-    return print(self, ThreeDigits, v);
+    return print<ThreeDigits>(self, v);
 }
 
 double GAUGE_CALLBACK hud_verde_heading_set_text(StringElement* self) {
     double v = f32(self->source_variable.value);
     if (v == 0.0) v = 360.0;
-    return print(self, ThreeDigits, v);
+    return print<ThreeDigits>(self, v);
 }
 
 double GAUGE_CALLBACK hud_verde_dme2_distance_text(StringElement* self) { return distance_text(self); }
@@ -196,23 +198,23 @@ double GAUGE_CALLBACK hud_verde_dme2_distance_text(StringElement* self) { return
 // Metres per second in knots, shown while token 551 is at least 25.
 double GAUGE_CALLBACK hud_verde_tas_text(StringElement* self) {
     set_hidden(self->header, diamond_y.value < DiamondCeiling);
-    return print(self, Whole, f32(f32(self->source_variable.value) * 1.9428));
+    return print<Whole>(self, f32(f32(self->source_variable.value) * 1.9428));
 }
 
 // Metres in kilometres, shown while the GPS drives the navigation.
 double GAUGE_CALLBACK hud_verde_waypoint_distance_text(StringElement* self) {
     set_hidden(self->header, gps_drives_nav.value != 1.0);
-    return print_wide(self, Tenths, f32(self->source_variable.value) / 1000.0);
+    return print_wide<Tenths>(self, f32(self->source_variable.value) / 1000.0);
 }
 
 double GAUGE_CALLBACK hud_verde_oat_text(StringElement* self) {
-    return print(self, Whole, f32(self->source_variable.value));
+    return print<Whole>(self, f32(self->source_variable.value));
 }
 double GAUGE_CALLBACK hud_verde_baro_inhg_text(StringElement* self) {
-    return print(self, "%.2f", f32(self->source_variable.value));
+    return print<"%.2f"_format>(self, f32(self->source_variable.value));
 }
 double GAUGE_CALLBACK hud_verde_baro_mb_text(StringElement* self) {
-    return print(self, Tenths, f32(self->source_variable.value));
+    return print<Tenths>(self, f32(self->source_variable.value));
 }
 
 // ---- Clicks: each sends its event with value 0; none plays a sound or needs power ----

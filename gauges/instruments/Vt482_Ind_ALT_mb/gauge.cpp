@@ -50,13 +50,13 @@ double GAUGE_CALLBACK ind_alt_mb_ten_thousands_drum_y_value(MovingImageElement*)
 
 double GAUGE_CALLBACK ind_alt_mb_baro_mb_text(StringElement* self) {
     set_hidden(self->header, baro_unit != 0);
-    print_text(self, "%04.0f mb", self->source_variable.value);
+    print_text<"%04.0f mb"_format>(self, self->source_variable.value);
     return 0;
 }
 
 double GAUGE_CALLBACK ind_alt_mb_baro_inhg_text(StringElement* self) {
     set_hidden(self->header, baro_unit != 1);
-    print_text(self, "%5.2fHg", self->source_variable.value);
+    print_text<"%5.2fHg"_format>(self, self->source_variable.value);
     return 0;
 }
 

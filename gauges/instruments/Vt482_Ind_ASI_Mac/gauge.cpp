@@ -32,13 +32,13 @@ double GAUGE_CALLBACK ind_asi_mac_tas_window_state(IconElement* self) { return s
 
 double GAUGE_CALLBACK ind_asi_mac_mach_text(StringElement* self) {
     set_hidden(self->header, !(avionics_master.value > 0));
-    print_text(self, "%4.2f", mach_number.value / 20312.5);
+    print_text<"%4.2f"_format>(self, mach_number.value / 20312.5);
     return 0;
 }
 
 double GAUGE_CALLBACK ind_asi_mac_tas_text(StringElement* self) {
     set_hidden(self->header, !(avionics_master.value > 0));
-    print_text(self, "%03.0f", true_airspeed.value * 1.943844);  // metres per second to knots
+    print_text<"%03.0f"_format>(self, true_airspeed.value * 1.943844);  // metres per second to knots
     return 0;
 }
 

@@ -70,7 +70,7 @@ double GAUGE_CALLBACK ind_fq_kg_readout_text(StringElement* self) {
     // "lamptest" is written outside the module: the sum is formed where no value overflows it.
     if (static_cast<long long>(test_offset) + lamp_test > 0) x = 8888.0;
     if (main_bus.value == 0.0) x = 0.0;
-    print_text(self, "%04.0f", x);
+    print_text<"%04.0f"_format>(self, x);
     return 0.0;
 }
 

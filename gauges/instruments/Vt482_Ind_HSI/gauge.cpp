@@ -12,7 +12,7 @@ using namespace Vt482_Ind_HSI;
 namespace {
 
 constexpr const char* SetClickSound = "sound\\Vt482_SetClick.wav";
-constexpr const char* DegreesFormat = "%03.0f\xB0";
+constexpr const Format& DegreesFormat = "%03.0f\xB0"_format;
 constexpr u32 WindowGrey = 0xCFCFCF;  // 0x00BBGGRR
 constexpr u32 ShortPointerSource = 86;
 
@@ -90,25 +90,25 @@ double GAUGE_CALLBACK ind_hsi_dme_select_state(IconElement*) { return dme_source
 double GAUGE_CALLBACK ind_hsi_dme_distance_text(StringElement* self) {
     const float distance = to_float(dme_source != 0 ? dme2_distance.value : dme1_distance.value);
     set_hidden(self->header, !powered() || distance < 0);
-    print_text(self, "%05.1f", distance);
+    print_text<"%05.1f"_format>(self, distance);
     return 0;
 }
 
 double GAUGE_CALLBACK ind_hsi_heading_text(StringElement* self) {
     set_hidden(self->header, !powered());
-    print_text(self, DegreesFormat, whole_heading);
+    print_text<DegreesFormat>(self, whole_heading);
     return 0;
 }
 
 double GAUGE_CALLBACK ind_hsi_course_set_text(StringElement* self) {
     set_hidden(self->header, !powered());
-    print_text(self, DegreesFormat, selected_course());
+    print_text<DegreesFormat>(self, selected_course());
     return 0;
 }
 
 double GAUGE_CALLBACK ind_hsi_heading_set_text(StringElement* self) {
     set_hidden(self->header, !powered());
-    print_text(self, DegreesFormat, selected_heading.value);
+    print_text<DegreesFormat>(self, selected_heading.value);
     return 0;
 }
 

@@ -29,7 +29,7 @@ double lamp_tested(double value, double figure) { return lamp_test > 0 ? figure 
 double GAUGE_CALLBACK ind_amb_inf_temp_c_text(StringElement* self) {
     const double celsius = lamp_tested(to_float(self->source_variable.value), to_float(88.8));
     set_hidden(self->header, baro_unit_copy != 0);
-    print_text(self, "EAT%6.1f\xB0 C", celsius);
+    print_text<"EAT%6.1f\xB0 C"_format>(self, celsius);
     return 0;
 }
 
@@ -39,17 +39,17 @@ double GAUGE_CALLBACK ind_amb_inf_temp_f_text(StringElement* self) {
     const double celsius = to_float(outside_air_temperature.value);
     const double fahrenheit = lamp_tested(celsius * 9.0 / 5.0 + 32.0, to_float(88.8));
     set_hidden(self->header, baro_unit_copy != 1);
-    print_text_wide(self, "EAT%6.1f\xB0 F", fahrenheit);
+    print_text_wide<"EAT%6.1f\xB0 F"_format>(self, fahrenheit);
     return 0;
 }
 
 double GAUGE_CALLBACK ind_amb_inf_wind_speed_text(StringElement* self) {
-    print_text(self, "WND%5.1f Knts", lamp_tested(to_float(self->source_variable.value), to_float(88.8)));
+    print_text<"WND%5.1f Knts"_format>(self, lamp_tested(to_float(self->source_variable.value), to_float(88.8)));
     return 0;
 }
 
 double GAUGE_CALLBACK ind_amb_inf_wind_dir_text(StringElement* self) {
-    print_text(self, "DIR%4.0f\xB0", lamp_tested(to_float(self->source_variable.value), 888));
+    print_text<"DIR%4.0f\xB0"_format>(self, lamp_tested(to_float(self->source_variable.value), 888));
     return 0;
 }
 
@@ -57,14 +57,14 @@ double GAUGE_CALLBACK ind_amb_inf_wind_dir_text(StringElement* self) {
 double GAUGE_CALLBACK ind_amb_inf_press_mb_text(StringElement* self) {
     const double millibars = lamp_tested(to_float(barometric_pressure.value) * 0.0625, 8888);
     set_hidden(self->header, baro_unit_copy != 0);
-    print_text(self, "Press%5.0f mb  WD", millibars);
+    print_text<"Press%5.0f mb  WD"_format>(self, millibars);
     return 0;
 }
 
 double GAUGE_CALLBACK ind_amb_inf_press_inhg_text(StringElement* self) {
     const double inches = to_float(to_float(barometric_pressure.value) * 0.0625 * 0.02952999);
     set_hidden(self->header, baro_unit_copy != 1);
-    print_text(self, "Press%6.2f Hg WD", lamp_tested(inches, to_float(88.88)));
+    print_text<"Press%6.2f Hg WD"_format>(self, lamp_tested(inches, to_float(88.88)));
     return 0;
 }
 

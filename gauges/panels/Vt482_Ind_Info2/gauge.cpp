@@ -28,7 +28,7 @@ const ModuleVariable& avionics_master = module_variables.get<token::AvionicsMast
 double GAUGE_CALLBACK ind_info2_flight_time_text(StringElement* self) {
     double minutes = to_float(elapsed_time.value) / 60.0 - start_minute;
     if (lamp_test > 0) minutes = 888;
-    print_text(self, "Flt Time%4.0f Min", minutes);
+    print_text<"Flt Time%4.0f Min"_format>(self, minutes);
     return 0;
 }
 
@@ -37,7 +37,7 @@ double GAUGE_CALLBACK ind_info2_waypoint_distance_text(StringElement* self) {
     if (miles > 9999.9) miles = to_float(9999.9);
     whole_distance = to_int32(miles);
     if (lamp_test > 0) miles = to_float(888.8);
-    print_text(self, "WP%6.1f Nm", miles);
+    print_text<"WP%6.1f Nm"_format>(self, miles);
     return 0;
 }
 
@@ -45,7 +45,7 @@ double GAUGE_CALLBACK ind_info2_bearing_text(StringElement* self) {
     double bearing = to_float(waypoint_bearing.value);
     whole_bearing = to_int32(bearing);
     if (lamp_test > 0) bearing = 888;
-    print_text(self, "BRG%4.0f\xB0", bearing);
+    print_text<"BRG%4.0f\xB0"_format>(self, bearing);
     return 0;
 }
 
