@@ -27,7 +27,7 @@ void GAUGE_CALLBACK bind_entry(frame::ModuleVariable* record, const char* name) 
 const double* active_tokens = nullptr;
 
 [[gnu::noinline]] void GAUGE_CALLBACK refresh_far(frame::ModuleVariable* record) {
-    record->value = active_host->far_token(record->token);
+    record->value = active_host->token(record->token);
 }
 
 void GAUGE_CALLBACK refresh_entry(frame::ModuleVariable* record) {

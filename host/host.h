@@ -208,11 +208,7 @@ private:
     void take_text(ElementResult& result, const char* buffer);
     std::string check(Module& module);  // module_check.cpp
     void on_unregister_name(const std::string& name);
-
-public:
     [[gnu::noinline]] double far_token(u32 token) const;
-
-private:
     [[gnu::noinline]] void log_refresh(const frame::ModuleVariable* record);  // off the refresh path
 
     std::string module_dir_;
