@@ -21,7 +21,23 @@ void GAUGE_CALLBACK register_entry(i32* storage, u32 type_code, const char* name
     active_host->on_register(storage, type_code, name);
 }
 void GAUGE_CALLBACK bind_entry(frame::ModuleVariable* record, const char* name) { active_host->on_bind(record, name); }
-void GAUGE_CALLBACK refresh_entry(frame::ModuleVariable* record) { active_host->on_refresh(record); }
+// The refresh entry is called for every module variable of every module on every update, so it
+// reads the active host's token table directly; while the call log is on, the host puts the
+// logging one in its place.
+const double* active_tokens = nullptr;
+
+[[gnu::noinline]] void GAUGE_CALLBACK refresh_far(frame::ModuleVariable* record) {
+    record->value = active_host->token(record->token);
+}
+
+void GAUGE_CALLBACK refresh_entry(frame::ModuleVariable* record) {
+    if (!record) return;
+    if (record->token < Host::TokenTableSize)
+        record->value = active_tokens[record->token];
+    else
+        refresh_far(record);
+}
+void GAUGE_CALLBACK logged_refresh_entry(frame::ModuleVariable* record) { active_host->on_refresh(record); }
 void GAUGE_CALLBACK unregister_entry(const char* name) { active_host->on_unregister(name); }
 
 template <class Fn>
@@ -63,6 +79,7 @@ const char* Module::text_buffer(size_t element) const {
 Host::Host(std::string module_dir, std::string sound_module_path)
     : module_dir_(std::move(module_dir)), sound_module_path_(std::move(sound_module_path)) {
     active_host = this;
+    active_tokens = tokens_.data();
     service_table_.assign(64, nullptr);
     put_entry(service_table_, frame::ServiceSendEventOffset, send_event_entry);
     put_entry(service_table_, frame::ServiceRegisterNamedVariableOffset, register_entry);
@@ -76,7 +93,10 @@ Host::~Host() {
     release();
     while (!modules_.empty()) unload(*modules_.back());
     if (sound_library_) close_plain_library(sound_library_);
-    if (active_host == this) active_host = nullptr;
+    if (active_host == this) {
+        active_host = nullptr;
+        active_tokens = nullptr;
+    }
 }
 
 Host* Host::active() { return active_host; }
@@ -170,6 +190,7 @@ Module* Host::load_path(const std::string& path, std::string* error) {
     for (auto& [i, buffer] : module->text_buffers_) module->element_text_[i] = buffer.get();
     module->results_.assign(module->elements_.size(), ElementResult{});
     modules_.push_back(std::move(module));
+    steps_stale_ = true;
     return modules_.back().get();
 }
 
@@ -188,6 +209,7 @@ void Host::unload(Module& module) {
         it = it->second.owner == module.name() ? bound_.erase(it) : std::next(it);
     auto it = std::find_if(modules_.begin(), modules_.end(), [&](auto& m) { return m.get() == &module; });
     if (it != modules_.end()) modules_.erase(it);
+    steps_stale_ = true;
 }
 
 // ---- Simulator state ----
@@ -197,11 +219,6 @@ void Host::set_token(u32 token, double value) {
         tokens_[token] = value;
     else
         far_tokens_[token] = value;
-}
-
-double Host::token(u32 token) const {
-    if (token < TokenTableSize) return tokens_[token];
-    return far_token(token);
 }
 
 double Host::far_token(u32 token) const {
@@ -238,13 +255,16 @@ void Host::set_responder(std::function<void(Host&, const EventRecord&)> responde
 
 void Host::enter(Module& module) { current_ = &module; }
 
+// The sounds the modules made are taken from the stand-in's log once the host's call is done
+// (an update, a message, a click or an element call), in the order they were made.
 void Host::leave() {
     allocations::end_counting();
-    if (sound_log_ && sound_log_->count) take_sounds();
     current_ = nullptr;
+    take_sounds();
 }
 
 void Host::take_sounds() {
+    if (!sound_log_) return;
     for (u32 i = 0; i < sound_log_->count; ++i) {
         const SoundLogEntry& e = sound_log_->entries[i];
         SoundCall call{static_cast<SoundCall::Kind>(e.kind), e.path, e.id, e.loop};
@@ -259,12 +279,14 @@ void Host::send(Module& module, u32 message) {
     if (counted_message(message)) allocations::begin_counting();
     module.header_->service_routine(module.header_, message, 0);
     leave();
+    const bool ran = module.started_ && !module.released_;
     if (message == frame::ServiceMessageBind) {
         module.bound_ = true;
         module.released_ = false;  // bound again, the module holds the sound module again
     }
     if (message == frame::ServiceMessageStart) module.started_ = true;
     if (message == frame::ServiceMessageRelease) module.released_ = true;
+    if (ran != (module.started_ && !module.released_)) steps_stale_ = true;
 }
 
 void Host::start() {
@@ -279,64 +301,53 @@ void Host::release() {
 }
 
 // One element: its embedded variables made current, then its callbacks in the record's field
-// order. An element without callbacks (a static image) runs no module code.
-[[gnu::always_inline]] inline void Host::run_element(Module& module, frame::ElementHeader* e, ElementResult& r) {
+// order. An element without callbacks (a static image) runs no module code. The caller has made
+// the element's module the current one.
+[[gnu::always_inline]] inline void Host::run_element(frame::ElementHeader* e, ElementResult& r) {
     using namespace frame;
     auto keep = [&](ModuleVariable& v) {
         if (v.token) v.value = token(v.token);
     };
-    auto enter_module = [&] {
-        current_ = &module;
+    // Counting (where the build counts) covers the module's code and not the host's own.
+    auto call = [](auto callback, auto* element) {
         allocations::begin_counting();
+        const double value = callback(element);
+        allocations::end_counting();
+        return value;
     };
     switch (e->element_kind) {
         case ElementKindNeedle: {
             auto* n = reinterpret_cast<NeedleElement*>(e);
             keep(n->source_variable);
-            if (!n->value_callback) break;
-            enter_module();
-            r.value = n->value_callback(n);
-            leave();
+            if (n->value_callback) r.value = call(n->value_callback, n);
             break;
         }
         case ElementKindString: {
             auto* s = reinterpret_cast<StringElement*>(e);
             keep(s->source_variable);
-            if (!s->text_callback) break;
-            enter_module();
-            r.value = s->text_callback(s);
-            leave();
+            if (s->text_callback) r.value = call(s->text_callback, s);
             break;
         }
         case ElementKindIcon: {
             auto* i = reinterpret_cast<IconElement*>(e);
             keep(i->source_variable);
-            if (!i->state_callback) break;
-            enter_module();
-            r.value = i->state_callback(i);
-            leave();
+            if (i->state_callback) r.value = call(i->state_callback, i);
             break;
         }
         case ElementKindSlider: {
             auto* s = reinterpret_cast<SliderElement*>(e);
             keep(s->x_variable);
             keep(s->y_variable);
-            if (!s->x_callback && !s->y_callback) break;
-            enter_module();
-            if (s->x_callback) r.value = s->x_callback(s);
-            if (s->y_callback) r.y = s->y_callback(s);
-            leave();
+            if (s->x_callback) r.value = call(s->x_callback, s);
+            if (s->y_callback) r.y = call(s->y_callback, s);
             break;
         }
         case ElementKindMovingImage: {
             auto* m = reinterpret_cast<MovingImageElement*>(e);
             keep(m->x_variable);
             keep(m->y_variable);
-            if (!m->x_callback && !m->y_callback) break;
-            enter_module();
-            if (m->x_callback) r.value = m->x_callback(m);
-            if (m->y_callback) r.y = m->y_callback(m);
-            leave();
+            if (m->x_callback) r.value = call(m->x_callback, m);
+            if (m->y_callback) r.y = call(m->y_callback, m);
             break;
         }
         case ElementKindSprite: {
@@ -344,12 +355,9 @@ void Host::release() {
             keep(s->x_variable);
             keep(s->y_variable);
             keep(s->rotation_variable);
-            if (!s->x_callback && !s->y_callback && !s->rotation_callback) break;
-            enter_module();
-            if (s->x_callback) r.value = s->x_callback(s);
-            if (s->y_callback) r.y = s->y_callback(s);
-            if (s->rotation_callback) r.rotation = s->rotation_callback(s);
-            leave();
+            if (s->x_callback) r.value = call(s->x_callback, s);
+            if (s->y_callback) r.y = call(s->y_callback, s);
+            if (s->rotation_callback) r.rotation = call(s->rotation_callback, s);
             break;
         }
         default: break;
@@ -358,39 +366,54 @@ void Host::release() {
     r.hidden = (e->image_flags & ImageFlagHidden) != 0;
 }
 
-// A string's text as its callback left it, and whether the callback wrote past its buffer.
-void Host::take_text(ElementResult& r, const char* buffer) {
-    r.text.assign(buffer, strnlen(buffer, frame::TextBufferSize));
+// A string's text as its callback left it, and whether the callback wrote past its buffer. Most
+// texts read as they did on the last call, and are then left as they are.
+[[gnu::always_inline]] inline void Host::take_text(ElementResult& r, const char* buffer) {
+    const size_t kept = r.text.size();
+    const char* old = r.text.data();
+    size_t same = 0;
+    while (same < kept && buffer[same] == old[same]) ++same;
+    if (same != kept || (kept < frame::TextBufferSize && buffer[kept] != '\0'))
+        r.text.assign(buffer, strnlen(buffer, frame::TextBufferSize));
     if (std::memcmp(buffer + frame::TextBufferSize, text_guard, TextGuardSize) != 0) ++text_overruns_;
 }
 
 const ElementResult& Host::call_element(Module& module, size_t element) {
     ElementResult& r = module.results_.at(element);
-    run_element(module, module.elements_[element], r);
+    enter(module);
+    run_element(module.elements_[element], r);
     if (const char* buffer = module.element_text_[element]) take_text(r, buffer);
+    leave();
     return r;
 }
 
-void Host::update() {
-    for (auto& m : modules_) {
-        if (!m->started_ || m->released_) continue;
-        current_ = m.get();
-        allocations::begin_counting();
-        m->header_->service_routine(m->header_, frame::ServiceMessageRefresh, 0);
-        leave();
-    }
+void Host::make_steps() {
+    running_.clear();
+    steps_.clear();
     for (auto& owned : modules_) {
         Module& m = *owned;
         if (!m.started_ || m.released_) continue;
-        const size_t count = m.elements_.size();
-        frame::ElementHeader* const* elements = m.elements_.data();
-        ElementResult* results = m.results_.data();
-        const char* const* texts = m.element_text_.data();
-        for (size_t i = 0; i < count; ++i) {
-            run_element(m, elements[i], results[i]);
-            if (texts[i]) take_text(results[i], texts[i]);
-        }
+        running_.push_back(&m);
+        for (size_t i = 0; i < m.elements_.size(); ++i)
+            steps_.push_back(Step{&m, m.elements_[i], &m.results_[i], m.element_text_[i]});
     }
+    steps_stale_ = false;
+}
+
+void Host::update() {
+    if (steps_stale_) make_steps();
+    for (Module* m : running_) {
+        current_ = m;
+        allocations::begin_counting();
+        m->header_->service_routine(m->header_, frame::ServiceMessageRefresh, 0);
+        allocations::end_counting();
+    }
+    for (const Step& s : steps_) {
+        current_ = s.module;
+        run_element(s.element, *s.result);
+        if (s.text) take_text(*s.result, s.text);
+    }
+    leave();
 }
 
 u32 Host::click(Module& module, size_t area) {
@@ -413,6 +436,11 @@ bool Host::click_at(Module& module, int x, int y) {
         }
     }
     return false;
+}
+
+void Host::set_call_log(bool on) {
+    call_log_ = on;
+    put_entry(service_table_, frame::ServiceRefreshModuleVariableOffset, on ? logged_refresh_entry : refresh_entry);
 }
 
 void Host::clear_logs() {

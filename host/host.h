@@ -132,8 +132,11 @@ public:
     void unload(Module& module);
 
     // ---- Simulator state ----
+    // The simulator's variables by token number (the tokens are small numbers) lie in a table of
+    // this many; a number past its reach is kept beside it.
+    static constexpr u32 TokenTableSize = 4096;
     void set_token(u32 token, double value);
-    double token(u32 token) const;
+    double token(u32 token) const { return token < TokenTableSize ? tokens_[token] : far_token(token); }
     // An outside publisher's named variable (such as "lamptest"): registered by the host on
     // first use and written directly.
     void publish(const std::string& name, i32 value);
@@ -168,7 +171,7 @@ public:
     // Every service call, kept only while the call log is on (off unless asked for): the tests
     // read it; a run leaves it off, since it grows with every refresh of every module.
     const std::vector<ServiceCall>& service_calls() const { return service_calls_; }
-    void set_call_log(bool on) { call_log_ = on; }
+    void set_call_log(bool on);
     void clear_logs();
     // Heap allocations made while module code ran (refresh, start, callbacks, clicks), where the
     // build can count them (the sanitized native build); -1 where it cannot.
@@ -188,10 +191,20 @@ private:
         i32* storage;
         std::string owner;
     };
+    // What an update walks: the modules that run (started and not released), and their
+    // elements in chain order with what the host keeps of each; made again before an update
+    // once a module was loaded, unloaded, started or released.
+    struct Step {
+        Module* module;
+        frame::ElementHeader* element;
+        ElementResult* result;
+        const char* text;  // strings: the buffer the host supplied
+    };
+    void make_steps();
     void enter(Module& module);
     void leave();
     void take_sounds();
-    void run_element(Module& module, frame::ElementHeader* element, ElementResult& result);
+    void run_element(frame::ElementHeader* element, ElementResult& result);
     void take_text(ElementResult& result, const char* buffer);
     std::string check(Module& module);  // module_check.cpp
     void on_unregister_name(const std::string& name);
@@ -204,9 +217,9 @@ private:
     void* sound_library_ = nullptr;
     SoundLog* sound_log_ = nullptr;
     std::vector<std::unique_ptr<Module>> modules_;
-    // The simulator's variables by token number (the tokens are small numbers); a number past
-    // the table's reach is kept beside it.
-    static constexpr u32 TokenTableSize = 4096;
+    std::vector<Module*> running_;
+    std::vector<Step> steps_;
+    bool steps_stale_ = true;
     std::vector<double> tokens_ = std::vector<double>(TokenTableSize, 0.0);
     std::map<u32, double> far_tokens_;
     std::map<std::string, Registration> registry_;

@@ -740,6 +740,23 @@ TEST(AttitudeDirectorSound, EveryFreeMatchesALoadOfItsOwn) {
     EXPECT_EQ(g.host.sound_module_load_count(), others);
 }
 
+// Refreshes that found no sound module loaded do not answer for later ones: once it is loaded,
+// the module finds it (without taking a reference) and its release terminates the sounds.
+TEST(AttitudeDirectorSound, FoundOnceLoadedAfterRefreshesThatFoundNone) {
+    test::GaugeHost g(false);
+    g.load("Qwn_Tamrix_ADIv2");
+    g.host.start();
+    for (int i = 0; i < 3; ++i) g.host.update();
+    g.host.set_sound_module_available(true);
+    std::string error;
+    ASSERT_TRUE(g.host.load_sound_module(&error)) << error;
+    g.host.update();
+    g.host.clear_logs();
+    g.host.release();
+    EXPECT_EQ(g.host.sounds(), (std::vector<SoundCall>{{SoundCall::Terminate, "", "", 0}}));
+    EXPECT_EQ(g.host.sound_module_load_count(), 1) << "the host's own reference only";
+}
+
 TEST(AttitudeDirectorSound, WithoutTheSoundModuleNothingIsCalled) {
     test::GaugeHost g(false);
     host::Module& adi = g.load("Qwn_Tamrix_ADIv2");

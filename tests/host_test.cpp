@@ -2,6 +2,9 @@
 // the sound binding, and the host's own refusals of modules it cannot use.
 #include <gtest/gtest.h>
 
+#include <set>
+#include <string>
+
 #include "support.h"
 
 namespace {
@@ -89,6 +92,52 @@ TEST(SoundBinding, NoSoundCallAfterRelease) {
     g.host.send(lamp, frame::ServiceMessageBind);
     g.host.click(lamp, 0);
     EXPECT_EQ(g.host.sounds().size(), 1u);
+}
+
+// An update drives the modules that have started and are not released, as they come and go.
+TEST(Update, DrivesOnlyTheModulesThatRun) {
+    test::GaugeHost g;
+    host::Module& egt = g.load("Vt482_Ind_Turb_EGT");
+    g.host.start();
+    host::Module& vsi = g.load("Vt482_Ind_VSI");
+    auto refreshed = [&] {
+        std::set<std::string> names;
+        for (const ServiceCall& c : g.host.service_calls())
+            if (c.kind == ServiceCall::Refresh) names.insert(c.module);
+        g.host.clear_logs();
+        return names;
+    };
+    g.host.set_token(frame::token::MainBusVoltage, 28);
+    g.host.set_token(frame::token::ExhaustGasTemperature, 900);
+    g.host.clear_logs();
+    g.host.update();
+    EXPECT_EQ(refreshed(), std::set<std::string>{"Vt482_Ind_Turb_EGT"});
+    EXPECT_EQ(egt.result(1).value, 300);
+    EXPECT_FALSE(vsi.result(1).called) << "loaded, not started";
+
+    g.host.send(vsi, frame::ServiceMessageBind);
+    g.host.send(vsi, frame::ServiceMessageStart);
+    g.host.clear_logs();
+    g.host.update();
+    EXPECT_EQ(refreshed(), (std::set<std::string>{"Vt482_Ind_Turb_EGT", "Vt482_Ind_VSI"}));
+    EXPECT_TRUE(vsi.result(1).called);
+
+    g.host.send(egt, frame::ServiceMessageRelease);
+    g.host.set_token(frame::token::ExhaustGasTemperature, 1000);
+    g.host.clear_logs();
+    g.host.update();
+    EXPECT_EQ(refreshed(), std::set<std::string>{"Vt482_Ind_VSI"});
+    EXPECT_EQ(egt.result(1).value, 300) << "released, its needle is not asked again";
+
+    g.host.unload(vsi);
+    g.host.clear_logs();
+    g.host.update();
+    EXPECT_TRUE(refreshed().empty());
+    g.host.send(egt, frame::ServiceMessageBind);
+    g.host.clear_logs();
+    g.host.update();
+    EXPECT_EQ(refreshed(), std::set<std::string>{"Vt482_Ind_Turb_EGT"}) << "bound again, it runs again";
+    EXPECT_EQ(egt.result(1).value, 400);
 }
 
 TEST(HostRefusal, ModuleThatIsNotThereIsNamed) {

@@ -472,6 +472,20 @@ TEST(HudReadouts, ExtremeValuesStayInTheBuffer) {
     }
 }
 
+// A readout's text is what its last call left in the buffer, from update to update: longer,
+// shorter, the same again, and where one text begins with the other.
+TEST(HudReadouts, TextFollowsEachUpdate) {
+    Display d;
+    const std::pair<double, const char*> steps[] = {
+        {7, "7"},     {1234, "1234"}, {123, "123"}, {123, "123"}, {12, "12"},     {123, "123"},
+        {-12, "-12"}, {-1, "-1"},     {-12, "-12"}, {0, "0"},     {1234, "1234"}, {1234, "1234"}};
+    for (auto [speed, text] : steps) {
+        d.update({{WindSpeed, speed}});
+        EXPECT_EQ(d.at(WindSpeedText).text, text) << speed;
+    }
+    EXPECT_EQ(d.g.host.text_overruns(), 0);
+}
+
 // ---- Clicks -----------------------------------------------------------------------------------------
 
 // Each area sends its own event with value 0, powered or not; none plays a sound.

@@ -56,7 +56,8 @@ size_t count(const std::vector<SoundCall>& sounds, const SoundCall& call) {
 
 // Where the sounds of one call stand against its events: for each event sent, how many sounds
 // the module had already made in the same call. Reads the stand-in sound module's own log, which
-// the host empties after every call into a module; only for hosts with the sound module.
+// the host empties once each of its calls (an update, a message, a click) is done; only for
+// hosts with the sound module and one module that makes sounds.
 class SoundsBeforeEvents {
 public:
     explicit SoundsBeforeEvents(host::Host& h) {
