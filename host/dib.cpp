@@ -35,9 +35,11 @@ std::optional<BitmapInfo> parse_dib(const std::uint8_t* data, std::size_t size, 
     if (!with_pixels) return info;
     info.bgr.resize(std::size_t(width) * height * 3);
     // Each of the 256 indices' colour, an index outside the palette taking its first colour.
-    std::uint8_t colour_of[256][3] = {};
-    for (std::uint32_t k = 0; depth == 8 && k < 256; ++k)
-        std::memcpy(colour_of[k], data + palette + std::size_t(k < colours ? k : 0) * 4, 3);
+    std::uint32_t colour_of[256] = {};
+    for (std::uint32_t k = 0; depth == 8 && k < 256; ++k) {
+        const std::uint8_t* c = data + palette + std::size_t(k < colours ? k : 0) * 4;
+        colour_of[k] = c[0] | c[1] << 8 | std::uint32_t{c[2]} << 16;
+    }
     for (std::int32_t y = 0; y < height; ++y) {
         const std::uint8_t* row = data + rows + stride * (bottom_up ? height - 1 - y : y);
         std::uint8_t* out = info.bgr.data() + std::size_t(y) * width * 3;
@@ -45,12 +47,12 @@ std::optional<BitmapInfo> parse_dib(const std::uint8_t* data, std::size_t size, 
             std::memcpy(out, row, std::size_t(width) * 3);
             continue;
         }
-        for (std::int32_t x = 0; x < width; ++x, out += 3) {
-            const std::uint8_t* colour = colour_of[row[x]];
-            out[0] = colour[0];
-            out[1] = colour[1];
-            out[2] = colour[2];
-        }
+        // Each pixel written as four bytes, the fourth overwritten by the next pixel, but for
+        // the picture's very last.
+        const std::int32_t whole = y + 1 < height ? width : width - 1;
+        std::int32_t x = 0;
+        for (; x < whole; ++x, out += 3) std::memcpy(out, &colour_of[row[x]], 4);
+        for (; x < width; ++x, out += 3) std::memcpy(out, &colour_of[row[x]], 3);
     }
     return info;
 }

@@ -108,7 +108,9 @@
 #include <cstring>
 #include <numeric>
 
+#include <cairo-ft.h>
 #include <fontconfig/fontconfig.h>
+#include <unistd.h>
 
 #include "platform/whole_file.h"
 
@@ -223,66 +225,101 @@ GaugePainter::~GaugePainter() {
         if (surface) cairo_surface_destroy(surface);
 }
 
+namespace {
+
+constexpr std::uint32_t WindowColour = 0x010101;
+
+// A picture's pixels into a 32-bit surface: pure black see-through, or every pixel opaque.
+void convert_rows(const BitmapInfo& info, unsigned char* data, int stride, bool opaque) {
+    const std::uint8_t* src = info.bgr.data();
+    const std::uint32_t alpha = 0xFF000000u;
+    for (int y = 0; y < info.height; ++y) {
+        auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        // Each pixel read as four bytes, but for the picture's very last.
+        const int whole = y + 1 < info.height ? info.width : info.width - 1;
+        int x = 0;
+        if (opaque) {
+            for (; x < whole; ++x, src += 3) {
+                std::uint32_t colour;
+                std::memcpy(&colour, src, 4);
+                row[x] = alpha | colour;
+            }
+        } else {
+            for (; x < whole; ++x, src += 3) {
+                std::uint32_t colour;
+                std::memcpy(&colour, src, 4);
+                colour &= 0xFFFFFFu;
+                row[x] = colour ? alpha | colour : 0u;
+            }
+        }
+        for (; x < info.width; ++x, src += 3) {
+            const std::uint32_t colour = std::uint32_t{src[2]} << 16 | std::uint32_t{src[1]} << 8 | src[0];
+            row[x] = colour || opaque ? alpha | colour : 0u;
+        }
+    }
+}
+
+}  // namespace
+
 cairo_surface_t* GaugePainter::picture(std::uint32_t id, Key key) const {
     auto found = pictures_.find({id, key});
     if (found != pictures_.end()) return found->second;
     cairo_surface_t* surface = nullptr;
-    auto info = source_->bitmap(id);
-    if (info && info->width > 0 && info->height > 0 &&
-        info->bgr.size() >= static_cast<size_t>(info->width) * info->height * 3) {
+    if (key == Key::Window || key == Key::Overlay) {
+        // A window's two parts, made from its keyed picture: only its window colour, or all but
+        // black and it.
+        if (cairo_surface_t* keyed = picture(id, Key::Black)) {
+            const int w = cairo_image_surface_get_width(keyed), h = cairo_image_surface_get_height(keyed);
+            surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+            cairo_surface_flush(surface);
+            const unsigned char* from = cairo_image_surface_get_data(keyed);
+            unsigned char* to = cairo_image_surface_get_data(surface);
+            const int from_stride = cairo_image_surface_get_stride(keyed);
+            const int to_stride = cairo_image_surface_get_stride(surface);
+            const std::uint32_t window_pixel = 0xFF000000u | WindowColour;
+            for (int y = 0; y < h; ++y) {
+                const auto* in = reinterpret_cast<const std::uint32_t*>(from + static_cast<std::ptrdiff_t>(y) * from_stride);
+                auto* out = reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * to_stride);
+                for (int x = 0; x < w; ++x)
+                    out[x] = (in[x] == window_pixel) == (key == Key::Window) ? in[x] : 0u;
+            }
+            cairo_surface_mark_dirty(surface);
+        }
+    } else if (auto info = source_->bitmap(id); info && info->width > 0 && info->height > 0 &&
+                                                info->bgr.size() >= static_cast<size_t>(info->width) * info->height * 3) {
         // A face is drawn whole and opaque: as a surface without alpha it is copied, not blended.
         surface = cairo_image_surface_create(key == Key::Face ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, info->width,
                                              info->height);
         cairo_surface_flush(surface);
-        unsigned char* data = cairo_image_surface_get_data(surface);
-        const int stride = cairo_image_surface_get_stride(surface);
-        constexpr std::uint32_t WindowColour = 0x010101;
-        std::uint32_t any_colour = 0;
-        bool any_window = false;
-        const std::uint8_t* src = info->bgr.data();
-        if (key == Key::Window || key == Key::Overlay) {
-            // A window's two parts, pixel by pixel: only its window colour, or all but black and it.
-            for (int y = 0; y < info->height; ++y) {
-                auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-                for (int x = 0; x < info->width; ++x, src += 3) {
-                    const std::uint32_t colour = std::uint32_t{src[2]} << 16 | std::uint32_t{src[1]} << 8 | src[0];
-                    any_colour |= colour;
-                    any_window = any_window || colour == WindowColour;
-                    const bool clear = key == Key::Window ? colour != WindowColour : colour == 0 || colour == WindowColour;
-                    row[x] = clear ? 0u : 0xFF000000u | colour;
-                }
-            }
-        } else {
-            // Black is cleared on every picture but an opaque one.
-            const bool opaque = key == Key::Face || key == Key::Opaque;
-            const std::uint32_t black_pixel = opaque ? 0xFF000000u : 0u;
-            for (int y = 0; y < info->height; ++y) {
-                auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-                // Each pixel read as four bytes, but for the picture's very last.
-                const int whole = y + 1 < info->height ? info->width : info->width - 1;
-                for (int x = 0; x < whole; ++x, src += 3) {
-                    std::uint32_t colour;
-                    std::memcpy(&colour, src, 4);
-                    colour &= 0xFFFFFFu;
-                    any_colour |= colour;
-                    any_window = any_window || colour == WindowColour;
-                    row[x] = colour ? 0xFF000000u | colour : black_pixel;
-                }
-                for (int x = whole; x < info->width; ++x, src += 3) {
-                    const std::uint32_t colour = std::uint32_t{src[2]} << 16 | std::uint32_t{src[1]} << 8 | src[0];
-                    any_colour |= colour;
-                    any_window = any_window || colour == WindowColour;
-                    row[x] = colour ? 0xFF000000u | colour : black_pixel;
-                }
-            }
-        }
-        const bool all_black = any_colour == 0;
+        convert_rows(*info, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
+                     key != Key::Black);
         cairo_surface_mark_dirty(surface);
-        blank_[id] = all_black;
-        drawn_[id] = any_window;
     }
     pictures_[{id, key}] = surface;
     return surface;
+}
+
+GaugePainter::WindowKind GaugePainter::window_kind(std::uint32_t id) const {
+    auto found = window_kinds_.find(id);
+    if (found != window_kinds_.end()) return found->second;
+    WindowKind kind = WindowKind::Mask;
+    if (cairo_surface_t* keyed = picture(id, Key::Black)) {
+        const int w = cairo_image_surface_get_width(keyed), h = cairo_image_surface_get_height(keyed);
+        const unsigned char* data = cairo_image_surface_get_data(keyed);
+        const int stride = cairo_image_surface_get_stride(keyed);
+        std::uint32_t any = 0;
+        bool drawn = false;
+        for (int y = 0; y < h; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            for (int x = 0; x < w; ++x) {
+                any |= row[x];
+                drawn = drawn || row[x] == (0xFF000000u | WindowColour);
+            }
+        }
+        kind = any == 0 ? WindowKind::Blank : drawn ? WindowKind::Drawn : WindowKind::Mask;
+    }
+    window_kinds_[id] = kind;
+    return kind;
 }
 
 namespace {
@@ -317,6 +354,100 @@ const char* font_family(const char* name) {
     return "Liberation Sans";
 }
 
+// ---- Fonts ----
+//
+// The stand-in faces are opened from their files and rasterised as a stock Debian font
+// configuration has them (grey antialiasing, slight hinting, no synthetic bold), so that text
+// needs no lookup through the machine's whole font configuration, which costs more than the
+// rest of a first picture together. A face whose file is not where Debian's fonts-liberation2
+// and fonts-dseg put it is found through fontconfig and rasterised the same way.
+
+struct StandInFace {
+    const char* family;
+    bool bold;
+    const char* file;
+};
+constexpr StandInFace StandInFaces[] = {
+    {"Liberation Sans", false, "/usr/share/fonts/truetype/liberation2/LiberationSans-Regular.ttf"},
+    {"Liberation Sans", true, "/usr/share/fonts/truetype/liberation2/LiberationSans-Bold.ttf"},
+    {"DSEG7 Classic", false, "/usr/share/fonts/truetype/dseg/DSEG7Classic-Regular.ttf"},
+    {"DSEG7 Classic", true, "/usr/share/fonts/truetype/dseg/DSEG7Classic-Bold.ttf"},
+};
+constexpr std::size_t StandInCount = sizeof StandInFaces / sizeof *StandInFaces;
+
+// Made on first use, one per stand-in, kept until release_static_data().
+cairo_font_face_t* stand_in_faces[StandInCount] = {};
+bool stand_in_tried[StandInCount] = {};
+
+cairo_font_face_t* face_from_file(const char* file, int index) {
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern) return nullptr;
+    FcPatternAddString(pattern, FC_FILE, reinterpret_cast<const FcChar8*>(file));
+    FcPatternAddInteger(pattern, FC_INDEX, index);
+    FcPatternAddBool(pattern, FC_ANTIALIAS, FcTrue);
+    FcPatternAddBool(pattern, FC_HINTING, FcTrue);
+    FcPatternAddInteger(pattern, FC_HINT_STYLE, FC_HINT_SLIGHT);
+    FcPatternAddBool(pattern, FC_AUTOHINT, FcFalse);
+    FcPatternAddBool(pattern, FC_EMBEDDED_BITMAP, FcTrue);
+    FcPatternAddInteger(pattern, FC_LCD_FILTER, FC_LCD_DEFAULT);
+    cairo_font_face_t* face = cairo_ft_font_face_create_for_pattern(pattern);
+    FcPatternDestroy(pattern);
+    if (cairo_font_face_status(face) != CAIRO_STATUS_SUCCESS) {
+        cairo_font_face_destroy(face);
+        return nullptr;
+    }
+    return face;
+}
+
+// The face fontconfig matches for the family and weight, as the toy font interface asks.
+cairo_font_face_t* matched_face(const StandInFace& s) {
+    FcPattern* pattern = FcPatternCreate();
+    if (!pattern) return nullptr;
+    FcPatternAddString(pattern, FC_FAMILY, reinterpret_cast<const FcChar8*>(s.family));
+    FcPatternAddInteger(pattern, FC_SLANT, FC_SLANT_ROMAN);
+    FcPatternAddInteger(pattern, FC_WEIGHT, s.bold ? FC_WEIGHT_BOLD : FC_WEIGHT_MEDIUM);
+    FcConfigSubstitute(nullptr, pattern, FcMatchPattern);
+    FcDefaultSubstitute(pattern);
+    FcResult result;
+    FcPattern* match = FcFontMatch(nullptr, pattern, &result);
+    FcPatternDestroy(pattern);
+    cairo_font_face_t* face = nullptr;
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (match && FcPatternGetString(match, FC_FILE, 0, &file) == FcResultMatch) {
+        if (FcPatternGetInteger(match, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
+        face = face_from_file(reinterpret_cast<const char*>(file), index);
+    }
+    if (match) FcPatternDestroy(match);
+    return face;
+}
+
+// Sets the stand-in face for a family on the context.
+void select_face(cairo_t* cr, const char* family, bool bold) {
+    for (std::size_t k = 0; k < StandInCount; ++k) {
+        const StandInFace& s = StandInFaces[k];
+        if (s.bold != bold || std::strcmp(s.family, family) != 0) continue;
+        if (!stand_in_tried[k]) {
+            stand_in_tried[k] = true;
+            stand_in_faces[k] = ::access(s.file, R_OK) == 0 ? face_from_file(s.file, 0) : matched_face(s);
+        }
+        if (stand_in_faces[k]) {
+            cairo_set_font_face(cr, stand_in_faces[k]);
+            return;
+        }
+        break;
+    }
+    cairo_select_font_face(cr, family, CAIRO_FONT_SLANT_NORMAL, bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+}
+
+void release_faces() {
+    for (std::size_t k = 0; k < StandInCount; ++k) {
+        if (stand_in_faces[k]) cairo_font_face_destroy(stand_in_faces[k]);
+        stand_in_faces[k] = nullptr;
+        stand_in_tried[k] = false;
+    }
+}
+
 }  // namespace
 
 // Ends the group holding a moving picture and paints it through the window picture `window_id`
@@ -327,9 +458,10 @@ void GaugePainter::draw_windowed(cairo_t* cr, std::uint32_t window_id, const cai
     cairo_pattern_t* group = cairo_pop_group(cr);
     cairo_set_source(cr, group);  // locked to where the group was drawn
     cairo_surface_t* window = picture(window_id, Key::Black);
-    if (window && !blank_[window_id]) {
+    const WindowKind kind = window_kind(window_id);
+    if (window && kind != WindowKind::Blank) {
         if (window_at) cairo_set_matrix(cr, window_at);
-        if (drawn_[window_id]) {
+        if (kind == WindowKind::Drawn) {
             cairo_mask_surface(cr, picture(window_id, Key::Window), 0, 0);
             cairo_set_source_surface(cr, picture(window_id, Key::Overlay), 0, 0);
             cairo_paint(cr);
@@ -401,8 +533,7 @@ void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
             const auto* s = reinterpret_cast<const StringElement*>(e);
             const std::string text = latin1_to_utf8(r.text);
             if (text.empty() || s->box_width <= 0 || s->box_height <= 0) break;
-            cairo_select_font_face(cr, font_family(s->font_name), CAIRO_FONT_SLANT_NORMAL,
-                                   s->font_weight >= 600 ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+            select_face(cr, font_family(s->font_name), s->font_weight >= 600);
             double room_x = std::min<double>(s->box_width, width_ - e->position_x);
             const double room_y = std::min<double>(s->box_height, height_ - e->position_y);
             // A box that reaches under the box of another shown text on its line yields to it
@@ -604,7 +735,7 @@ void draw_placed(cairo_t* cr, const GaugePainter& painter, const Placement& p) {
 }
 
 void label(cairo_t* cr, const std::string& text, double x, double y, double size) {
-    cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+    select_face(cr, "Liberation Sans", true);
     cairo_set_font_size(cr, size);
     cairo_move_to(cr, x, y);
     cairo_show_text(cr, text.c_str());
@@ -643,7 +774,7 @@ void PanelPainter::draw(cairo_t* cr) const {
             cairo_clip(cr);
             // The name without the cockpit's common prefix, made to fit the frame's width.
             std::string name = p.gauge.rfind("Vt482_", 0) == 0 ? p.gauge.substr(6) : p.gauge;
-            cairo_select_font_face(cr, "Liberation Sans", CAIRO_FONT_SLANT_NORMAL, CAIRO_FONT_WEIGHT_BOLD);
+            select_face(cr, "Liberation Sans", true);
             cairo_set_font_size(cr, 12);
             cairo_text_extents_t te;
             cairo_text_extents(cr, name.c_str(), &te);
@@ -698,6 +829,7 @@ cairo_surface_t* PanelPainter::draw() const {
 }
 
 void release_static_data() {
+    release_faces();
     cairo_debug_reset_static_data();
     FcFini();
 }

@@ -104,14 +104,17 @@ private:
     // window colour kept.
     enum class Key { Face, Opaque, Black, Window, Overlay };
     cairo_surface_t* picture(std::uint32_t id, Key key) const;
+    // What a second picture does to the moving picture behind it: pure black throughout, it
+    // cuts nothing; holding the window colour, it is a drawn window; else a plain mask.
+    enum class WindowKind { Blank, Drawn, Mask };
+    WindowKind window_kind(std::uint32_t id) const;
     void draw_windowed(cairo_t* cr, std::uint32_t window_id, const cairo_matrix_t* window_at) const;
 
     std::unique_ptr<GaugeSource> source_;
     int width_ = 0, height_ = 0;
     bool see_through_ = false;
     mutable std::map<std::pair<std::uint32_t, Key>, cairo_surface_t*> pictures_;
-    mutable std::map<std::uint32_t, bool> blank_;   // pictures that are pure black throughout
-    mutable std::map<std::uint32_t, bool> drawn_;   // pictures that hold the window colour
+    mutable std::map<std::uint32_t, WindowKind> window_kinds_;
 };
 
 // A surface of the gauge drawn on its own.
