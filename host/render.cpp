@@ -109,6 +109,7 @@
 #include <numeric>
 
 #include <cairo-ft.h>
+#include <emmintrin.h>
 #include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
@@ -230,31 +231,28 @@ namespace {
 constexpr std::uint32_t WindowColour = 0x010101;
 
 // A picture's pixels into a 32-bit surface: pure black see-through, or every pixel opaque.
+// Four pixels at a time where sixteen bytes can be read, each taken from the three bytes at its
+// place.
 void convert_rows(const BitmapInfo& info, unsigned char* data, int stride, bool opaque) {
     const std::uint8_t* src = info.bgr.data();
-    const std::uint32_t alpha = 0xFF000000u;
+    const std::uint8_t* const end = src + std::size_t(info.width) * info.height * 3;
+    const __m128i colour_bits = _mm_set1_epi32(0x00FFFFFF);
+    const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
+    const __m128i zero = _mm_setzero_si128();
     for (int y = 0; y < info.height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        // Each pixel read as four bytes, but for the picture's very last.
-        const int whole = y + 1 < info.height ? info.width : info.width - 1;
         int x = 0;
-        if (opaque) {
-            for (; x < whole; ++x, src += 3) {
-                std::uint32_t colour;
-                std::memcpy(&colour, src, 4);
-                row[x] = alpha | colour;
-            }
-        } else {
-            for (; x < whole; ++x, src += 3) {
-                std::uint32_t colour;
-                std::memcpy(&colour, src, 4);
-                colour &= 0xFFFFFFu;
-                row[x] = colour ? alpha | colour : 0u;
-            }
+        for (; x + 4 <= info.width && end - src >= 16; x += 4, src += 12) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+            const __m128i first = _mm_unpacklo_epi32(bytes, _mm_srli_si128(bytes, 3));
+            const __m128i second = _mm_unpacklo_epi32(_mm_srli_si128(bytes, 6), _mm_srli_si128(bytes, 9));
+            const __m128i colour = _mm_and_si128(_mm_unpacklo_epi64(first, second), colour_bits);
+            const __m128i shown = opaque ? alpha : _mm_andnot_si128(_mm_cmpeq_epi32(colour, zero), alpha);
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_or_si128(colour, shown));
         }
         for (; x < info.width; ++x, src += 3) {
             const std::uint32_t colour = std::uint32_t{src[2]} << 16 | std::uint32_t{src[1]} << 8 | src[0];
-            row[x] = colour || opaque ? alpha | colour : 0u;
+            row[x] = colour || opaque ? 0xFF000000u | colour : 0u;
         }
     }
 }
@@ -326,6 +324,140 @@ namespace {
 
 int surface_width(cairo_surface_t* s) { return s ? cairo_image_surface_get_width(s) : 0; }
 int surface_height(cairo_surface_t* s) { return s ? cairo_image_surface_get_height(s) : 0; }
+
+// The s range (s = x, or y when `across_y`) where a convex quadrilateral meets the band t0 <= t
+// <= t1 of the other axis; false where it does not.
+bool band_range(const double (&p)[4][2], bool across_y, double t0, double t1, double& low, double& high) {
+    const int s = across_y ? 1 : 0, t = 1 - s;
+    bool met = false;
+    for (int i = 0; i < 4; ++i) {
+        const double* a = p[i];
+        const double* b = p[(i + 1) % 4];
+        double from = 0, to = 1;
+        const double dt = b[t] - a[t];
+        if (dt == 0) {
+            if (a[t] < t0 || a[t] > t1) continue;
+        } else {
+            double f0 = (t0 - a[t]) / dt, f1 = (t1 - a[t]) / dt;
+            if (f0 > f1) std::swap(f0, f1);
+            from = std::max(from, f0);
+            to = std::min(to, f1);
+            if (from > to) continue;
+        }
+        for (const double f : {from, to}) {
+            const double v = a[s] + f * (b[s] - a[s]);
+            low = met ? std::min(low, v) : v;
+            high = met ? std::max(high, v) : v;
+            met = true;
+        }
+    }
+    return met;
+}
+
+}  // namespace
+
+// Limits a turned paint of the picture `id`, its top-left at (x, y) in user space, to the whole
+// device pixels near what the picture shows, so that the composite no longer runs over the
+// picture's whole turned bounding box. Every pixel stays as it would be: a pixel whose centre
+// lies more than a texel from the picture's content samples none of it, and a row and a column
+// of the clip cross the whole bounding box, so the composite keeps the extents from which its
+// transform is rounded.
+void GaugePainter::clip_near(cairo_t* cr, std::uint32_t id, cairo_surface_t* picture, double x, double y) const {
+    const Box content = content_box(id, picture);
+    if (content.x0 >= content.x1 || content.y0 >= content.y1) return;
+    double offset_x = 0, offset_y = 0;
+    cairo_surface_get_device_offset(cairo_get_target(cr), &offset_x, &offset_y);
+    if (offset_x != 0 || offset_y != 0) return;
+    auto device = [&](double u, double v, double (&point)[2]) {
+        point[0] = x + u;
+        point[1] = y + v;
+        cairo_user_to_device(cr, &point[0], &point[1]);
+    };
+    double near[4][2], whole[4][2];
+    device(content.x0 - 1, content.y0 - 1, near[0]);
+    device(content.x1 + 1, content.y0 - 1, near[1]);
+    device(content.x1 + 1, content.y1 + 1, near[2]);
+    device(content.x0 - 1, content.y1 + 1, near[3]);
+    device(0, 0, whole[0]);
+    device(surface_width(picture), 0, whole[1]);
+    device(surface_width(picture), surface_height(picture), whole[2]);
+    device(0, surface_height(picture), whole[3]);
+    double bounds[2][2] = {{whole[0][0], whole[0][0]}, {whole[0][1], whole[0][1]}};  // per axis: low, high
+    for (const auto& point : whole)
+        for (int k = 0; k < 2; ++k) {
+            bounds[k][0] = std::min(bounds[k][0], point[k]);
+            bounds[k][1] = std::max(bounds[k][1], point[k]);
+        }
+    cairo_matrix_t user;
+    cairo_get_matrix(cr, &user);
+    cairo_identity_matrix(cr);
+    double clip[2][2];
+    cairo_clip_extents(cr, &clip[0][0], &clip[1][0], &clip[0][1], &clip[1][1]);
+    // The row and the column of the cross, inside both the clip and the bounding box.
+    int middle[2];
+    bool crossed = true;
+    for (int k = 0; k < 2; ++k) {
+        const double low = std::max(clip[k][0], std::floor(bounds[k][0]));
+        const double high = std::min(clip[k][1], std::ceil(bounds[k][1]));
+        crossed = crossed && clip[k][0] == std::floor(clip[k][0]) && clip[k][1] == std::floor(clip[k][1]) && low < high;
+        middle[k] = crossed ? static_cast<int>(std::floor((low + high) / 2)) : 0;
+    }
+    if (!crossed) {
+        cairo_set_matrix(cr, &user);
+        return;
+    }
+    constexpr int Margin = 4;
+    const double reach[2][2] = {{std::floor(bounds[0][0]) - Margin, std::ceil(bounds[0][1]) + Margin},
+                                {std::floor(bounds[1][0]) - Margin, std::ceil(bounds[1][1]) + Margin}};
+    cairo_new_path(cr);
+    cairo_rectangle(cr, reach[0][0], middle[1], reach[0][1] - reach[0][0], 1);
+    cairo_rectangle(cr, middle[0], reach[1][0], 1, reach[1][1] - reach[1][0]);
+    // Bands across the longer side of the content, each as wide as the content within it.
+    double extent[2][2] = {{near[0][0], near[0][0]}, {near[0][1], near[0][1]}};
+    for (const auto& point : near)
+        for (int k = 0; k < 2; ++k) {
+            extent[k][0] = std::min(extent[k][0], point[k]);
+            extent[k][1] = std::max(extent[k][1], point[k]);
+        }
+    const bool rows = extent[1][1] - extent[1][0] >= extent[0][1] - extent[0][0];
+    const int t = rows ? 1 : 0;
+    constexpr int Band = 8;
+    for (double t0 = std::floor(extent[t][0]) - 1; t0 < std::ceil(extent[t][1]) + 1; t0 += Band) {
+        double low = 0, high = 0;
+        if (!band_range(near, !rows, t0 - 1, t0 + Band + 1, low, high)) continue;
+        const double s0 = std::floor(low) - 1, s1 = std::ceil(high) + 1;
+        if (rows)
+            cairo_rectangle(cr, s0, t0, s1 - s0, Band);
+        else
+            cairo_rectangle(cr, t0, s0, Band, s1 - s0);
+    }
+    cairo_clip(cr);
+    cairo_set_matrix(cr, &user);
+}
+
+// The bounding box of a picture's pixels that are not fully see-through.
+GaugePainter::Box GaugePainter::content_box(std::uint32_t id, cairo_surface_t* picture) const {
+    auto found = content_.find(id);
+    if (found != content_.end()) return found->second;
+    const int w = surface_width(picture), h = surface_height(picture);
+    const unsigned char* data = cairo_image_surface_get_data(picture);
+    const int stride = cairo_image_surface_get_stride(picture);
+    Box box{w, h, 0, 0};
+    for (int y = 0; y < h; ++y) {
+        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+        for (int x = 0; x < w; ++x) {
+            if (!(row[x] >> 24)) continue;
+            box.x0 = std::min(box.x0, x);
+            box.y0 = std::min(box.y0, y);
+            box.x1 = std::max(box.x1, x + 1);
+            box.y1 = std::max(box.y1, y + 1);
+        }
+    }
+    content_[id] = box;
+    return box;
+}
+
+namespace {
 
 // Where a moving picture's edge stands in its window for a value on one axis.
 double travel(double value, double begin, double end, int picture_size, int window_size) {
@@ -526,6 +658,7 @@ void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
                 cairo_rotate(cr, radians(a));
                 cairo_set_source_surface(cr, s, -e->offset_x, -e->offset_y);
                 cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+                clip_near(cr, e->bitmap_id, s, -e->offset_x, -e->offset_y);
                 cairo_paint(cr);
             }
             break;

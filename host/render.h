@@ -108,6 +108,11 @@ private:
     // cuts nothing; holding the window colour, it is a drawn window; else a plain mask.
     enum class WindowKind { Blank, Drawn, Mask };
     WindowKind window_kind(std::uint32_t id) const;
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+    Box content_box(std::uint32_t id, cairo_surface_t* picture) const;
+    void clip_near(cairo_t* cr, std::uint32_t id, cairo_surface_t* picture, double x, double y) const;
     void draw_windowed(cairo_t* cr, std::uint32_t window_id, const cairo_matrix_t* window_at) const;
 
     std::unique_ptr<GaugeSource> source_;
@@ -115,6 +120,7 @@ private:
     bool see_through_ = false;
     mutable std::map<std::pair<std::uint32_t, Key>, cairo_surface_t*> pictures_;
     mutable std::map<std::uint32_t, WindowKind> window_kinds_;
+    mutable std::map<std::uint32_t, Box> content_;  // of the keyed pictures drawn turned
 };
 
 // A surface of the gauge drawn on its own.
