@@ -51,6 +51,12 @@ std::optional<BitmapInfo> parse_dib(const std::uint8_t* data, std::size_t size, 
         // the picture's very last.
         const std::int32_t whole = y + 1 < height ? width : width - 1;
         std::int32_t x = 0;
+        for (; x + 4 <= whole; x += 4, out += 12) {
+            std::memcpy(out, &colour_of[row[x]], 4);
+            std::memcpy(out + 3, &colour_of[row[x + 1]], 4);
+            std::memcpy(out + 6, &colour_of[row[x + 2]], 4);
+            std::memcpy(out + 9, &colour_of[row[x + 3]], 4);
+        }
         for (; x < whole; ++x, out += 3) std::memcpy(out, &colour_of[row[x]], 4);
         for (; x < width; ++x, out += 3) std::memcpy(out, &colour_of[row[x]], 3);
     }

@@ -242,14 +242,19 @@ void convert_rows(const BitmapInfo& info, unsigned char* data, int stride, bool 
     for (int y = 0; y < info.height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
         int x = 0;
-        for (; x + 4 <= info.width && end - src >= 16; x += 4, src += 12) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src));
+        auto four = [&](const std::uint8_t* from, std::uint32_t* to) {
+            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
             const __m128i first = _mm_unpacklo_epi32(bytes, _mm_srli_si128(bytes, 3));
             const __m128i second = _mm_unpacklo_epi32(_mm_srli_si128(bytes, 6), _mm_srli_si128(bytes, 9));
             const __m128i colour = _mm_and_si128(_mm_unpacklo_epi64(first, second), colour_bits);
             const __m128i shown = opaque ? alpha : _mm_andnot_si128(_mm_cmpeq_epi32(colour, zero), alpha);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(row + x), _mm_or_si128(colour, shown));
+            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_or_si128(colour, shown));
+        };
+        for (; x + 8 <= info.width && end - src >= 28; x += 8, src += 24) {
+            four(src, row + x);
+            four(src + 12, row + x + 4);
         }
+        for (; x + 4 <= info.width && end - src >= 16; x += 4, src += 12) four(src, row + x);
         for (; x < info.width; ++x, src += 3) {
             const std::uint32_t colour = std::uint32_t{src[2]} << 16 | std::uint32_t{src[1]} << 8 | src[0];
             row[x] = colour || opaque ? 0xFF000000u | colour : 0u;
@@ -305,16 +310,27 @@ GaugePainter::WindowKind GaugePainter::window_kind(std::uint32_t id) const {
         const int w = cairo_image_surface_get_width(keyed), h = cairo_image_surface_get_height(keyed);
         const unsigned char* data = cairo_image_surface_get_data(keyed);
         const int stride = cairo_image_surface_get_stride(keyed);
-        std::uint32_t any = 0;
-        bool drawn = false;
-        for (int y = 0; y < h; ++y) {
+        // Four pixels at a time, up to the first pixel of the window colour.
+        const std::uint32_t window_pixel = 0xFF000000u | WindowColour;
+        const __m128i window = _mm_set1_epi32(static_cast<int>(window_pixel));
+        __m128i any = _mm_setzero_si128(), drawn = _mm_setzero_si128();
+        std::uint32_t any_rest = 0;
+        bool drawn_rest = false;
+        for (int y = 0; y < h && !drawn_rest && _mm_movemask_epi8(drawn) == 0; ++y) {
             const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-            for (int x = 0; x < w; ++x) {
-                any |= row[x];
-                drawn = drawn || row[x] == (0xFF000000u | WindowColour);
+            int x = 0;
+            for (; x + 4 <= w; x += 4) {
+                const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x));
+                any = _mm_or_si128(any, pixels);
+                drawn = _mm_or_si128(drawn, _mm_cmpeq_epi32(pixels, window));
+            }
+            for (; x < w; ++x) {
+                any_rest |= row[x];
+                drawn_rest = drawn_rest || row[x] == window_pixel;
             }
         }
-        kind = any == 0 ? WindowKind::Blank : drawn ? WindowKind::Drawn : WindowKind::Mask;
+        const bool blank = any_rest == 0 && _mm_movemask_epi8(_mm_cmpeq_epi32(any, _mm_setzero_si128())) == 0xFFFF;
+        kind = blank ? WindowKind::Blank : drawn_rest || _mm_movemask_epi8(drawn) ? WindowKind::Drawn : WindowKind::Mask;
     }
     window_kinds_[id] = kind;
     return kind;
@@ -780,6 +796,14 @@ void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
     cairo_restore(cr);
 }
 
+bool GaugePainter::face_covers() const {
+    if (see_through_ || source_->element_count() == 0) return false;
+    const frame::ElementHeader* e = source_->element(0);
+    if (e->element_kind != frame::ElementKindStaticImage || (e->image_flags & frame::ImageFlagHidden)) return false;
+    cairo_surface_t* face = picture(e->bitmap_id, Key::Face);
+    return face && surface_width(face) >= width_ && surface_height(face) >= height_;
+}
+
 void GaugePainter::draw(cairo_t* cr) const {
     for (size_t i = 0; i < source_->element_count(); ++i) draw_element(cr, i);
 }
@@ -788,8 +812,10 @@ cairo_surface_t* draw_gauge(const GaugePainter& painter) {
     cairo_surface_t* surface =
         cairo_image_surface_create(CAIRO_FORMAT_RGB24, std::max(1, painter.width()), std::max(1, painter.height()));
     cairo_t* cr = cairo_create(surface);
-    cairo_set_source_rgb(cr, 0, 0, 0);
-    cairo_paint(cr);
+    if (!painter.face_covers()) {
+        cairo_set_source_rgb(cr, 0, 0, 0);
+        cairo_paint(cr);
+    }
     painter.draw(cr);
     cairo_destroy(cr);
     cairo_surface_flush(surface);
@@ -860,7 +886,7 @@ void draw_placed(cairo_t* cr, const GaugePainter& painter, const Placement& p) {
     cairo_translate(cr, p.x, p.y);
     cairo_rectangle(cr, 0, 0, painter.width(), painter.height());
     cairo_clip(cr);
-    if (!painter.see_through()) {
+    if (!painter.see_through() && !painter.face_covers()) {
         cairo_set_source_rgb(cr, 0, 0, 0);
         cairo_paint(cr);
     }
@@ -935,6 +961,17 @@ cairo_surface_t* PanelPainter::draw() const {
             see_through_changed = see_through_changed || it->second.painter->see_through();
         }
     }
+    if (last_ && cairo_surface_get_reference_count(last_) > 1) {
+        // The last picture is still held: the next is drawn on a copy of it.
+        cairo_surface_t* copy = cairo_image_surface_create(CAIRO_FORMAT_RGB24, layout_.width, layout_.height);
+        cairo_t* cr = cairo_create(copy);
+        cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+        cairo_set_source_surface(cr, last_, 0, 0);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        cairo_surface_destroy(last_);
+        last_ = copy;
+    }
     if (!last_ || !apart_ || see_through_changed) {
         if (!last_) last_ = cairo_image_surface_create(CAIRO_FORMAT_RGB24, layout_.width, layout_.height);
         cairo_t* cr = cairo_create(last_);
@@ -950,15 +987,7 @@ cairo_surface_t* PanelPainter::draw() const {
         cairo_destroy(cr);
     }
     cairo_surface_flush(last_);
-
-    cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_RGB24, layout_.width, layout_.height);
-    cairo_t* cr = cairo_create(surface);
-    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
-    cairo_set_source_surface(cr, last_, 0, 0);
-    cairo_paint(cr);
-    cairo_destroy(cr);
-    cairo_surface_flush(surface);
-    return surface;
+    return cairo_surface_reference(last_);
 }
 
 void release_static_data() {

@@ -97,6 +97,8 @@ public:
     const GaugeSource& source() const { return *source_; }
     // Whether the gauge is drawn over the panel, see-through wherever its pictures are black.
     bool see_through() const { return see_through_; }
+    // Whether the face, as the gauge stands, covers the whole gauge with opaque pixels.
+    bool face_covers() const;
 
 private:
     // How a picture's pixels become a surface: a face, opaque and without alpha; all kept; pure
@@ -136,7 +138,9 @@ public:
     ~PanelPainter();
     PanelPainter(const PanelPainter&) = delete;
     PanelPainter& operator=(const PanelPainter&) = delete;
-    cairo_surface_t* draw() const;  // caller destroys
+    // The picture is the painter's own last one, referenced for the caller (who destroys it)
+    // and not to be drawn on; a next picture drawn while it is still held leaves it as it is.
+    cairo_surface_t* draw() const;
     void draw(cairo_t* cr) const;
     const GaugePainter* painter(const std::string& gauge) const;
 
