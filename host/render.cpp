@@ -383,7 +383,7 @@ void GaugePainter::clip_near(cairo_t* cr, std::uint32_t id, cairo_surface_t* pic
     if (content.x0 >= content.x1 || content.y0 >= content.y1) return;
     double offset_x = 0, offset_y = 0;
     cairo_surface_get_device_offset(cairo_get_target(cr), &offset_x, &offset_y);
-    if (offset_x != 0 || offset_y != 0) return;
+    if (offset_x != std::floor(offset_x) || offset_y != std::floor(offset_y)) return;
     auto device = [&](double u, double v, double (&point)[2]) {
         point[0] = x + u;
         point[1] = y + v;
@@ -776,6 +776,7 @@ void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
             cairo_translate(cr, -tw / 2.0, -th / 2.0);
             cairo_set_source_surface(cr, texture, 0, 0);
             cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+            clip_near(cr, e->bitmap_id, texture, 0, 0);
             cairo_paint(cr);
             cairo_matrix_t window_at = gauge_matrix;
             if (second && !face_window) {
