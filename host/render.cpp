@@ -459,15 +459,24 @@ GaugePainter::Box GaugePainter::content_box(std::uint32_t id, cairo_surface_t* p
     const unsigned char* data = cairo_image_surface_get_data(picture);
     const int stride = cairo_image_surface_get_stride(picture);
     Box box{w, h, 0, 0};
+    // Each row from its left up to its first shown pixel, four at a time, and from its right
+    // down to its last.
+    const __m128i zero = _mm_setzero_si128();
     for (int y = 0; y < h; ++y) {
         const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        for (int x = 0; x < w; ++x) {
-            if (!(row[x] >> 24)) continue;
-            box.x0 = std::min(box.x0, x);
-            box.y0 = std::min(box.y0, y);
-            box.x1 = std::max(box.x1, x + 1);
-            box.y1 = std::max(box.y1, y + 1);
-        }
+        int first = 0;
+        while (first + 4 <= w &&
+               _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + first)), zero)) ==
+                   0xFFFF)
+            first += 4;
+        while (first < w && row[first] == 0) ++first;
+        if (first == w) continue;
+        int last = w - 1;
+        while (row[last] == 0) --last;
+        box.x0 = std::min(box.x0, first);
+        box.x1 = std::max(box.x1, last + 1);
+        box.y0 = std::min(box.y0, y);
+        box.y1 = y + 1;
     }
     content_[id] = box;
     return box;
