@@ -103,6 +103,7 @@
 #include "host/render.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <cstdio>
 #include <cstring>
@@ -379,8 +380,8 @@ bool band_range(const double (&p)[4][2], bool across_y, double t0, double t1, do
 // of the clip cross the whole bounding box, so the composite keeps the extents from which its
 // transform is rounded.
 void GaugePainter::clip_near(cairo_t* cr, std::uint32_t id, cairo_surface_t* picture, double x, double y) const {
-    const Box content = content_box(id, picture);
-    if (content.x0 >= content.x1 || content.y0 >= content.y1) return;
+    const std::vector<Box>& parts = content_parts(id, picture);
+    if (parts.empty()) return;
     double offset_x = 0, offset_y = 0;
     cairo_surface_get_device_offset(cairo_get_target(cr), &offset_x, &offset_y);
     if (offset_x != std::floor(offset_x) || offset_y != std::floor(offset_y)) return;
@@ -389,11 +390,7 @@ void GaugePainter::clip_near(cairo_t* cr, std::uint32_t id, cairo_surface_t* pic
         point[1] = y + v;
         cairo_user_to_device(cr, &point[0], &point[1]);
     };
-    double near[4][2], whole[4][2];
-    device(content.x0 - 1, content.y0 - 1, near[0]);
-    device(content.x1 + 1, content.y0 - 1, near[1]);
-    device(content.x1 + 1, content.y1 + 1, near[2]);
-    device(content.x0 - 1, content.y1 + 1, near[3]);
+    double whole[4][2];
     device(0, 0, whole[0]);
     device(surface_width(picture), 0, whole[1]);
     device(surface_width(picture), surface_height(picture), whole[2]);
@@ -404,6 +401,17 @@ void GaugePainter::clip_near(cairo_t* cr, std::uint32_t id, cairo_surface_t* pic
             bounds[k][0] = std::min(bounds[k][0], point[k]);
             bounds[k][1] = std::max(bounds[k][1], point[k]);
         }
+    // Every part's corners, a texel out, in device space (before the matrix is set aside).
+    std::vector<std::array<std::array<double, 2>, 4>> quads(parts.size());
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+        const Box& b = parts[i];
+        double corner[4][2];
+        device(b.x0 - 1, b.y0 - 1, corner[0]);
+        device(b.x1 + 1, b.y0 - 1, corner[1]);
+        device(b.x1 + 1, b.y1 + 1, corner[2]);
+        device(b.x0 - 1, b.y1 + 1, corner[3]);
+        for (int c = 0; c < 4; ++c) quads[i][c] = {corner[c][0], corner[c][1]};
+    }
     cairo_matrix_t user;
     cairo_get_matrix(cr, &user);
     cairo_identity_matrix(cr);
@@ -428,58 +436,98 @@ void GaugePainter::clip_near(cairo_t* cr, std::uint32_t id, cairo_surface_t* pic
     cairo_new_path(cr);
     cairo_rectangle(cr, reach[0][0], middle[1], reach[0][1] - reach[0][0], 1);
     cairo_rectangle(cr, middle[0], reach[1][0], 1, reach[1][1] - reach[1][0]);
-    // Bands across the longer side of the content, each as wide as the content within it.
-    double extent[2][2] = {{near[0][0], near[0][0]}, {near[0][1], near[0][1]}};
-    for (const auto& point : near)
-        for (int k = 0; k < 2; ++k) {
-            extent[k][0] = std::min(extent[k][0], point[k]);
-            extent[k][1] = std::max(extent[k][1], point[k]);
-        }
+    // Bands across the longer side of the whole, each holding the runs that the parts within it
+    // reach, runs closer than a band joined.
+    constexpr int Band = 8;
+    double extent[2][2] = {{quads[0][0][0], quads[0][0][0]}, {quads[0][0][1], quads[0][0][1]}};
+    for (const auto& quad : quads)
+        for (const auto& point : quad)
+            for (int k = 0; k < 2; ++k) {
+                extent[k][0] = std::min(extent[k][0], point[k]);
+                extent[k][1] = std::max(extent[k][1], point[k]);
+            }
     const bool rows = extent[1][1] - extent[1][0] >= extent[0][1] - extent[0][0];
     const int t = rows ? 1 : 0;
-    constexpr int Band = 8;
-    for (double t0 = std::floor(extent[t][0]) - 1; t0 < std::ceil(extent[t][1]) + 1; t0 += Band) {
-        double low = 0, high = 0;
-        if (!band_range(near, !rows, t0 - 1, t0 + Band + 1, low, high)) continue;
-        const double s0 = std::floor(low) - 1, s1 = std::ceil(high) + 1;
-        if (rows)
-            cairo_rectangle(cr, s0, t0, s1 - s0, Band);
-        else
-            cairo_rectangle(cr, t0, s0, Band, s1 - s0);
+    const double first_band = std::floor(extent[t][0]) - 1;
+    const int bands = static_cast<int>((std::ceil(extent[t][1]) + 1 - first_band) / Band) + 1;
+    std::vector<std::vector<std::pair<double, double>>> runs(static_cast<std::size_t>(bands));
+    for (const auto& quad : quads) {
+        double near[4][2], low_t = quad[0][t], high_t = quad[0][t];
+        for (int c = 0; c < 4; ++c) {
+            near[c][0] = quad[c][0];
+            near[c][1] = quad[c][1];
+            low_t = std::min(low_t, quad[c][t]);
+            high_t = std::max(high_t, quad[c][t]);
+        }
+        const int from = std::max(0, static_cast<int>((low_t - 1 - first_band) / Band) - 1);
+        const int to = std::min(bands - 1, static_cast<int>((high_t + 1 - first_band) / Band) + 1);
+        for (int b = from; b <= to; ++b) {
+            const double t0 = first_band + b * Band;
+            double low = 0, high = 0;
+            if (band_range(near, !rows, t0 - 1, t0 + Band + 1, low, high))
+                runs[b].push_back({std::floor(low) - 1, std::ceil(high) + 1});
+        }
+    }
+    for (int b = 0; b < bands; ++b) {
+        auto& band = runs[b];
+        std::sort(band.begin(), band.end());
+        const double t0 = first_band + b * Band;
+        for (std::size_t i = 0; i < band.size();) {
+            double s0 = band[i].first, s1 = band[i].second;
+            for (++i; i < band.size() && band[i].first <= s1 + Band; ++i) s1 = std::max(s1, band[i].second);
+            if (rows)
+                cairo_rectangle(cr, s0, t0, s1 - s0, Band);
+            else
+                cairo_rectangle(cr, t0, s0, Band, s1 - s0);
+        }
     }
     cairo_clip(cr);
     cairo_set_matrix(cr, &user);
 }
 
-// The bounding box of a picture's pixels that are not fully see-through.
-GaugePainter::Box GaugePainter::content_box(std::uint32_t id, cairo_surface_t* picture) const {
+// Where a picture shows anything: boxes of its pixels that are not fully see-through, one per
+// run of shown columns in each band of rows, runs closer than a band joined.
+const std::vector<GaugePainter::Box>& GaugePainter::content_parts(std::uint32_t id, cairo_surface_t* picture) const {
     auto found = content_.find(id);
     if (found != content_.end()) return found->second;
+    constexpr int Band = 8;
     const int w = surface_width(picture), h = surface_height(picture);
     const unsigned char* data = cairo_image_surface_get_data(picture);
     const int stride = cairo_image_surface_get_stride(picture);
-    Box box{w, h, 0, 0};
-    // Each row from its left up to its first shown pixel, four at a time, and from its right
-    // down to its last.
-    const __m128i zero = _mm_setzero_si128();
-    for (int y = 0; y < h; ++y) {
-        const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        int first = 0;
-        while (first + 4 <= w &&
-               _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(row + first)), zero)) ==
-                   0xFFFF)
-            first += 4;
-        while (first < w && row[first] == 0) ++first;
-        if (first == w) continue;
-        int last = w - 1;
-        while (row[last] == 0) --last;
-        box.x0 = std::min(box.x0, first);
-        box.x1 = std::max(box.x1, last + 1);
-        box.y0 = std::min(box.y0, y);
-        box.y1 = y + 1;
+    std::vector<Box> parts;
+    std::vector<std::uint32_t> shown(static_cast<std::size_t>(w) + 4);
+    for (int y0 = 0; y0 < h; y0 += Band) {
+        const int y1 = std::min(h, y0 + Band);
+        std::fill(shown.begin(), shown.end(), 0u);
+        for (int y = y0; y < y1; ++y) {
+            const auto* row = reinterpret_cast<const std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
+            int x = 0;
+            for (; x + 4 <= w; x += 4) {
+                auto* into = reinterpret_cast<__m128i*>(shown.data() + x);
+                _mm_storeu_si128(into, _mm_or_si128(_mm_loadu_si128(into),
+                                                    _mm_loadu_si128(reinterpret_cast<const __m128i*>(row + x))));
+            }
+            for (; x < w; ++x) shown[x] |= row[x];
+        }
+        for (int x = 0; x < w;) {
+            if (!shown[x]) {
+                ++x;
+                continue;
+            }
+            int end = x + 1, gap = 0;
+            for (int k = x + 1; k < w && gap < Band; ++k) {
+                if (shown[k]) {
+                    end = k + 1;
+                    gap = 0;
+                } else {
+                    ++gap;
+                }
+            }
+            parts.push_back({x, y0, end, y1});
+            x = end;
+        }
     }
-    content_[id] = box;
-    return box;
+    return content_[id] = std::move(parts);
 }
 
 namespace {
