@@ -111,6 +111,7 @@
 
 #include <cairo-ft.h>
 #include <emmintrin.h>
+#include <tmmintrin.h>
 #include <fontconfig/fontconfig.h>
 #include <unistd.h>
 
@@ -231,36 +232,67 @@ namespace {
 
 constexpr std::uint32_t WindowColour = 0x010101;
 
-// A picture's pixels into a 32-bit surface: pure black see-through, or every pixel opaque.
-// Four pixels at a time where sixteen bytes can be read, each taken from the three bytes at its
-// place.
-void convert_rows(const BitmapInfo& info, unsigned char* data, int stride, bool opaque) {
+// Four pixels' colours from the twelve bytes at `from`, of which sixteen can be read: by byte
+// shifts, or by one shuffle where the processor has it.
+struct SpreadByShifts {
+    __m128i operator()(const std::uint8_t* from) const {
+        const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
+        const __m128i first = _mm_unpacklo_epi32(bytes, _mm_srli_si128(bytes, 3));
+        const __m128i second = _mm_unpacklo_epi32(_mm_srli_si128(bytes, 6), _mm_srli_si128(bytes, 9));
+        return _mm_and_si128(_mm_unpacklo_epi64(first, second), _mm_set1_epi32(0x00FFFFFF));
+    }
+};
+struct SpreadByShuffle {
+    __attribute__((target("ssse3"))) __m128i operator()(const std::uint8_t* from) const {
+        const __m128i order = _mm_setr_epi8(0, 1, 2, -1, 3, 4, 5, -1, 6, 7, 8, -1, 9, 10, 11, -1);
+        return _mm_shuffle_epi8(_mm_loadu_si128(reinterpret_cast<const __m128i*>(from)), order);
+    }
+};
+
+// A picture's pixels into a 32-bit surface: pure black see-through, or every pixel opaque; four
+// pixels at a time where sixteen bytes can be read.
+template <class Spread>
+__attribute__((always_inline)) inline void convert_rows(const BitmapInfo& info, unsigned char* data, int stride,
+                                                        bool opaque) {
+    const Spread spread;
     const std::uint8_t* src = info.bgr.data();
     const std::uint8_t* const end = src + std::size_t(info.width) * info.height * 3;
-    const __m128i colour_bits = _mm_set1_epi32(0x00FFFFFF);
     const __m128i alpha = _mm_set1_epi32(static_cast<int>(0xFF000000u));
     const __m128i zero = _mm_setzero_si128();
     for (int y = 0; y < info.height; ++y) {
         auto* row = reinterpret_cast<std::uint32_t*>(data + static_cast<std::ptrdiff_t>(y) * stride);
-        int x = 0;
-        auto four = [&](const std::uint8_t* from, std::uint32_t* to) {
-            const __m128i bytes = _mm_loadu_si128(reinterpret_cast<const __m128i*>(from));
-            const __m128i first = _mm_unpacklo_epi32(bytes, _mm_srli_si128(bytes, 3));
-            const __m128i second = _mm_unpacklo_epi32(_mm_srli_si128(bytes, 6), _mm_srli_si128(bytes, 9));
-            const __m128i colour = _mm_and_si128(_mm_unpacklo_epi64(first, second), colour_bits);
-            const __m128i shown = opaque ? alpha : _mm_andnot_si128(_mm_cmpeq_epi32(colour, zero), alpha);
-            _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_or_si128(colour, shown));
-        };
-        for (; x + 8 <= info.width && end - src >= 28; x += 8, src += 24) {
-            four(src, row + x);
-            four(src + 12, row + x + 4);
+        const std::ptrdiff_t readable = (end - src - 4) / 12;
+        const int groups = static_cast<int>(std::min<std::ptrdiff_t>(info.width / 4, std::max<std::ptrdiff_t>(readable, 0)));
+        std::uint32_t* to = row;
+        const std::uint8_t* const last = src + std::ptrdiff_t(groups) * 12;
+        if (opaque) {
+            for (; src != last; src += 12, to += 4)
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_or_si128(spread(src), alpha));
+        } else {
+            for (; src != last; src += 12, to += 4) {
+                const __m128i colour = spread(src);
+                const __m128i shown = _mm_andnot_si128(_mm_cmpeq_epi32(colour, zero), alpha);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_or_si128(colour, shown));
+            }
         }
-        for (; x + 4 <= info.width && end - src >= 16; x += 4, src += 12) four(src, row + x);
-        for (; x < info.width; ++x, src += 3) {
+        for (int x = groups * 4; x < info.width; ++x, src += 3) {
             const std::uint32_t colour = std::uint32_t{src[2]} << 16 | std::uint32_t{src[1]} << 8 | src[0];
             row[x] = colour || opaque ? 0xFF000000u | colour : 0u;
         }
     }
+}
+
+void convert_by_shifts(const BitmapInfo& info, unsigned char* data, int stride, bool opaque) {
+    convert_rows<SpreadByShifts>(info, data, stride, opaque);
+}
+__attribute__((target("ssse3"))) void convert_by_shuffle(const BitmapInfo& info, unsigned char* data, int stride,
+                                                         bool opaque) {
+    convert_rows<SpreadByShuffle>(info, data, stride, opaque);
+}
+
+void convert(const BitmapInfo& info, unsigned char* data, int stride, bool opaque) {
+    static const bool shuffle = __builtin_cpu_supports("ssse3");
+    (shuffle ? convert_by_shuffle : convert_by_shifts)(info, data, stride, opaque);
 }
 
 }  // namespace
@@ -295,8 +327,7 @@ cairo_surface_t* GaugePainter::picture(std::uint32_t id, Key key) const {
         surface = cairo_image_surface_create(key == Key::Face ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, info->width,
                                              info->height);
         cairo_surface_flush(surface);
-        convert_rows(*info, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
-                     key != Key::Black);
+        convert(*info, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface), key != Key::Black);
         cairo_surface_mark_dirty(surface);
     }
     pictures_[{id, key}] = surface;
