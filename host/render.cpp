@@ -106,6 +106,7 @@
 #include <array>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <numeric>
 
@@ -295,6 +296,24 @@ void convert(const BitmapInfo& info, unsigned char* data, int stride, bool opaqu
     (shuffle ? convert_by_shuffle : convert_by_shifts)(info, data, stride, opaque);
 }
 
+
+// An image surface whose every pixel the caller writes, so that its memory is not cleared first.
+cairo_surface_t* unset_surface(cairo_format_t format, int width, int height) {
+    static cairo_user_data_key_t pixels_key;
+    const int stride = cairo_format_stride_for_width(format, width);
+    if (stride <= 0) return nullptr;
+    auto* pixels = static_cast<unsigned char*>(std::malloc(static_cast<std::size_t>(stride) * height));
+    if (!pixels) return nullptr;
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(pixels, format, width, height, stride);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS ||
+        cairo_surface_set_user_data(surface, &pixels_key, pixels, std::free) != CAIRO_STATUS_SUCCESS) {
+        cairo_surface_destroy(surface);
+        std::free(pixels);
+        return nullptr;
+    }
+    return surface;
+}
+
 }  // namespace
 
 cairo_surface_t* GaugePainter::picture(std::uint32_t id, Key key) const {
@@ -304,31 +323,42 @@ cairo_surface_t* GaugePainter::picture(std::uint32_t id, Key key) const {
     if (key == Key::Window || key == Key::Overlay) {
         // A window's two parts, made from its keyed picture: only its window colour, or all but
         // black and it.
-        if (cairo_surface_t* keyed = picture(id, Key::Black)) {
-            const int w = cairo_image_surface_get_width(keyed), h = cairo_image_surface_get_height(keyed);
-            surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
-            cairo_surface_flush(surface);
+        cairo_surface_t* keyed = picture(id, Key::Black);
+        const int w = keyed ? cairo_image_surface_get_width(keyed) : 0;
+        const int h = keyed ? cairo_image_surface_get_height(keyed) : 0;
+        if (keyed) surface = unset_surface(CAIRO_FORMAT_ARGB32, w, h);
+        if (surface) {
             const unsigned char* from = cairo_image_surface_get_data(keyed);
             unsigned char* to = cairo_image_surface_get_data(surface);
             const int from_stride = cairo_image_surface_get_stride(keyed);
             const int to_stride = cairo_image_surface_get_stride(surface);
             const std::uint32_t window_pixel = 0xFF000000u | WindowColour;
+            const __m128i window = _mm_set1_epi32(static_cast<int>(window_pixel));
+            const bool keep_window = key == Key::Window;
             for (int y = 0; y < h; ++y) {
                 const auto* in = reinterpret_cast<const std::uint32_t*>(from + static_cast<std::ptrdiff_t>(y) * from_stride);
                 auto* out = reinterpret_cast<std::uint32_t*>(to + static_cast<std::ptrdiff_t>(y) * to_stride);
-                for (int x = 0; x < w; ++x)
-                    out[x] = (in[x] == window_pixel) == (key == Key::Window) ? in[x] : 0u;
+                int x = 0;
+                for (; x + 4 <= w; x += 4) {
+                    const __m128i pixels = _mm_loadu_si128(reinterpret_cast<const __m128i*>(in + x));
+                    const __m128i is_window = _mm_cmpeq_epi32(pixels, window);
+                    const __m128i kept =
+                        keep_window ? _mm_and_si128(is_window, pixels) : _mm_andnot_si128(is_window, pixels);
+                    _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), kept);
+                }
+                for (; x < w; ++x) out[x] = (in[x] == window_pixel) == keep_window ? in[x] : 0u;
             }
             cairo_surface_mark_dirty(surface);
         }
     } else if (auto info = source_->bitmap(id); info && info->width > 0 && info->height > 0 &&
                                                 info->bgr.size() >= static_cast<size_t>(info->width) * info->height * 3) {
         // A face is drawn whole and opaque: as a surface without alpha it is copied, not blended.
-        surface = cairo_image_surface_create(key == Key::Face ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, info->width,
-                                             info->height);
-        cairo_surface_flush(surface);
-        convert(*info, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface), key != Key::Black);
-        cairo_surface_mark_dirty(surface);
+        surface = unset_surface(key == Key::Face ? CAIRO_FORMAT_RGB24 : CAIRO_FORMAT_ARGB32, info->width, info->height);
+        if (surface) {
+            convert(*info, cairo_image_surface_get_data(surface), cairo_image_surface_get_stride(surface),
+                    key != Key::Black);
+            cairo_surface_mark_dirty(surface);
+        }
     }
     pictures_[{id, key}] = surface;
     return surface;
@@ -791,8 +821,18 @@ void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
             cairo_font_extents(cr, &fe);
             double size = room_y * room_y / std::max(1.0, fe.ascent + fe.descent);
             cairo_set_font_size(cr, size);
+            // The glyphs are laid out once, and drawn as laid out where the size stays.
+            cairo_glyph_t* glyphs = nullptr;
+            int glyph_count = 0;
+            const bool laid_out = cairo_scaled_font_text_to_glyphs(cairo_get_scaled_font(cr), 0, 0, text.c_str(), -1,
+                                                                   &glyphs, &glyph_count, nullptr, nullptr,
+                                                                   nullptr) == CAIRO_STATUS_SUCCESS;
             cairo_text_extents_t te;
-            cairo_text_extents(cr, text.c_str(), &te);
+            if (laid_out)
+                cairo_glyph_extents(cr, glyphs, glyph_count, &te);
+            else
+                cairo_text_extents(cr, text.c_str(), &te);
+            const double laid_out_size = size;
             // The head-up display's readouts stand close together, laid out for a narrower face
             // than the stand-in's: there its digits are drawn condensed to half their width.
             const bool seven_segment = std::strcmp(font_family(s->font_name), "DSEG7 Classic") == 0;
@@ -806,8 +846,13 @@ void GaugePainter::draw_element(cairo_t* cr, std::size_t index) const {
             const double baseline = e->position_y + (room_y - (fe.ascent + fe.descent)) / 2 + fe.ascent;
             cairo_translate(cr, e->position_x, baseline);
             cairo_scale(cr, condense, 1);
-            cairo_move_to(cr, 0, 0);
-            cairo_show_text(cr, text.c_str());
+            if (laid_out && size == laid_out_size && condense == 1.0) {
+                cairo_show_glyphs(cr, glyphs, glyph_count);
+            } else {
+                cairo_move_to(cr, 0, 0);
+                cairo_show_text(cr, text.c_str());
+            }
+            if (laid_out) cairo_glyph_free(glyphs);
             break;
         }
         case ElementKindSlider:
