@@ -498,8 +498,9 @@ void GaugePainter::clip_near(cairo_t* cr, std::uint32_t id, cairo_surface_t* pic
     cairo_rectangle(cr, reach[0][0], middle[1], reach[0][1] - reach[0][0], 1);
     cairo_rectangle(cr, middle[0], reach[1][0], 1, reach[1][1] - reach[1][0]);
     // Bands across the longer side of the whole, each holding the runs that the parts within it
-    // reach, runs closer than a band joined.
-    constexpr int Band = 8;
+    // reach, runs closer than a band joined. Each run is a composite of its own: a few wide
+    // bands cost less than many that fit the content closer.
+    constexpr int Band = 24;
     double extent[2][2] = {{quads[0][0][0], quads[0][0][0]}, {quads[0][0][1], quads[0][0][1]}};
     for (const auto& quad : quads)
         for (const auto& point : quad)
