@@ -1042,9 +1042,12 @@ void PanelPainter::draw(cairo_t* cr) const {
     cairo_set_source_rgb(cr, 0.16, 0.17, 0.18);
     cairo_paint(cr);
     for (const PanelGroup& g : layout_.groups) {
-        cairo_rectangle(cr, g.x + 0.5, g.y + 0.5, g.width - 1, g.height - 1);
+        // The frame's line covers the area's outermost pixels whole, so only the pixels inside
+        // it are filled.
+        cairo_rectangle(cr, g.x + 1, g.y + 1, g.width - 2, g.height - 2);
         cairo_set_source_rgb(cr, 0.12, 0.13, 0.14);
-        cairo_fill_preserve(cr);
+        cairo_fill(cr);
+        cairo_rectangle(cr, g.x + 0.5, g.y + 0.5, g.width - 1, g.height - 1);
         cairo_set_source_rgb(cr, 0.45, 0.46, 0.47);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
