@@ -441,7 +441,7 @@ bool band_range(const double (&p)[4][2], bool across_y, double t0, double t1, do
 // of the clip cross the whole bounding box, so the composite keeps the extents from which its
 // transform is rounded.
 void GaugePainter::clip_near(cairo_t* cr, std::uint32_t id, cairo_surface_t* picture, double x, double y) const {
-    const std::vector<Box>& parts = content_parts(id, picture);
+    const std::vector<Box>& parts = content_parts(id, Key::Black, picture);
     if (parts.empty()) return;
     double offset_x = 0, offset_y = 0;
     cairo_surface_get_device_offset(cairo_get_target(cr), &offset_x, &offset_y);
@@ -549,8 +549,9 @@ void GaugePainter::clip_near(cairo_t* cr, std::uint32_t id, cairo_surface_t* pic
 
 // Where a picture shows anything: boxes of its pixels that are not fully see-through, one per
 // run of shown columns in each band of rows, runs closer than a band joined.
-const std::vector<GaugePainter::Box>& GaugePainter::content_parts(std::uint32_t id, cairo_surface_t* picture) const {
-    auto found = content_.find(id);
+const std::vector<GaugePainter::Box>& GaugePainter::content_parts(std::uint32_t id, Key key,
+                                                                  cairo_surface_t* picture) const {
+    auto found = content_.find({id, key});
     if (found != content_.end()) return found->second;
     constexpr int Band = 8;
     const int w = surface_width(picture), h = surface_height(picture);
@@ -572,6 +573,12 @@ const std::vector<GaugePainter::Box>& GaugePainter::content_parts(std::uint32_t 
             for (; x < w; ++x) shown[x] |= row[x];
         }
         for (int x = 0; x < w;) {
+            if (x + 4 <= w &&
+                _mm_movemask_epi8(_mm_cmpeq_epi32(_mm_loadu_si128(reinterpret_cast<const __m128i*>(shown.data() + x)),
+                                                  _mm_setzero_si128())) == 0xFFFF) {
+                x += 4;
+                continue;
+            }
             if (!shown[x]) {
                 ++x;
                 continue;
@@ -589,7 +596,7 @@ const std::vector<GaugePainter::Box>& GaugePainter::content_parts(std::uint32_t 
             x = end;
         }
     }
-    return content_[id] = std::move(parts);
+    return content_[{id, key}] = std::move(parts);
 }
 
 namespace {

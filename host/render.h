@@ -113,7 +113,7 @@ private:
     struct Box {
         int x0, y0, x1, y1;
     };
-    const std::vector<Box>& content_parts(std::uint32_t id, cairo_surface_t* picture) const;
+    const std::vector<Box>& content_parts(std::uint32_t id, Key key, cairo_surface_t* picture) const;
     void clip_near(cairo_t* cr, std::uint32_t id, cairo_surface_t* picture, double x, double y) const;
     void draw_windowed(cairo_t* cr, std::uint32_t window_id, const cairo_matrix_t* window_at) const;
 
@@ -122,7 +122,7 @@ private:
     bool see_through_ = false;
     mutable std::map<std::pair<std::uint32_t, Key>, cairo_surface_t*> pictures_;
     mutable std::map<std::uint32_t, WindowKind> window_kinds_;
-    mutable std::map<std::uint32_t, std::vector<Box>> content_;  // of the keyed pictures drawn turned
+    mutable std::map<std::pair<std::uint32_t, Key>, std::vector<Box>> content_;
 };
 
 // A surface of the gauge drawn on its own.
