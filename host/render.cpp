@@ -526,8 +526,10 @@ void GaugePainter::clip_near(cairo_t* cr, std::uint32_t id, cairo_surface_t* pic
         for (int b = from; b <= to; ++b) {
             const double t0 = first_band + b * Band;
             double low = 0, high = 0;
-            if (band_range(near, !rows, t0 - 1, t0 + Band + 1, low, high))
-                runs[b].push_back({std::floor(low) - 1, std::ceil(high) + 1});
+            // The pixels whose centres lie within the parts; the parts stand half a texel beyond
+            // where bilinear sampling can reach their content.
+            if (band_range(near, !rows, t0 + 0.5, t0 + Band - 0.5, low, high))
+                runs[b].push_back({std::ceil(low - 0.5), std::floor(high - 0.5) + 1});
         }
     }
     for (int b = 0; b < bands; ++b) {
