@@ -491,12 +491,20 @@ void GaugePainter::clip_near(cairo_t* cr, std::uint32_t id, cairo_surface_t* pic
         cairo_set_matrix(cr, &user);
         return;
     }
+    // Of the cross only its ends are needed: a short piece where each side of the composite's
+    // extents may stand, which lie within a pixel or two outside the bounding box.
     constexpr int Margin = 4;
-    const double reach[2][2] = {{std::floor(bounds[0][0]) - Margin, std::ceil(bounds[0][1]) + Margin},
-                                {std::floor(bounds[1][0]) - Margin, std::ceil(bounds[1][1]) + Margin}};
     cairo_new_path(cr);
-    cairo_rectangle(cr, reach[0][0], middle[1], reach[0][1] - reach[0][0], 1);
-    cairo_rectangle(cr, middle[0], reach[1][0], 1, reach[1][1] - reach[1][0]);
+    for (int k = 0; k < 2; ++k) {
+        const double first = std::max(clip[k][0], std::floor(bounds[k][0]) - Margin);
+        const double last = std::min(clip[k][1], std::ceil(bounds[k][1]) + Margin) - 2 * Margin;
+        for (const double from : {first, last}) {
+            if (k == 0)
+                cairo_rectangle(cr, from, middle[1], 2 * Margin, 1);
+            else
+                cairo_rectangle(cr, middle[0], from, 1, 2 * Margin);
+        }
+    }
     // Bands across the longer side of the whole, each holding the runs that the parts within it
     // reach, runs closer than a band joined. Each run is a composite of its own: a few wide
     // bands cost less than many that fit the content closer.
