@@ -33,20 +33,25 @@ std::optional<BitmapInfo> parse_dib(const std::uint8_t* data, std::size_t size, 
     info.height = height;
     info.depth = depth;
     if (!with_pixels) return info;
+    if (depth == 24) {
+        // The rows copied as they are, top row first, into memory that is not cleared first.
+        info.bgr.reserve(std::size_t(width) * height * 3);
+        for (std::int32_t y = 0; y < height; ++y) {
+            const std::uint8_t* row = data + rows + stride * (bottom_up ? height - 1 - y : y);
+            info.bgr.insert(info.bgr.end(), row, row + std::size_t(width) * 3);
+        }
+        return info;
+    }
     info.bgr.resize(std::size_t(width) * height * 3);
     // Each of the 256 indices' colour, an index outside the palette taking its first colour.
     std::uint32_t colour_of[256] = {};
-    for (std::uint32_t k = 0; depth == 8 && k < 256; ++k) {
+    for (std::uint32_t k = 0; k < 256; ++k) {
         const std::uint8_t* c = data + palette + std::size_t(k < colours ? k : 0) * 4;
         colour_of[k] = c[0] | c[1] << 8 | std::uint32_t{c[2]} << 16;
     }
     for (std::int32_t y = 0; y < height; ++y) {
         const std::uint8_t* row = data + rows + stride * (bottom_up ? height - 1 - y : y);
         std::uint8_t* out = info.bgr.data() + std::size_t(y) * width * 3;
-        if (depth == 24) {
-            std::memcpy(out, row, std::size_t(width) * 3);
-            continue;
-        }
         // Each pixel written as four bytes, the fourth overwritten by the next pixel, but for
         // the picture's very last.
         const std::int32_t whole = y + 1 < height ? width : width - 1;

@@ -1054,17 +1054,53 @@ void label(cairo_t* cr, const std::string& text, double x, double y, double size
 
 }  // namespace
 
+namespace {
+
+struct Area {
+    double x0, y0, x1, y1;
+};
+
+// Adds `cut` within `within` to the path turning the other way, so that a fill of a rectangle
+// added before it leaves it out (where two cuts overlap the fill is made there, under what is
+// drawn over both).
+void cut_out(cairo_t* cr, const Area& within, const Area& cut) {
+    const double x0 = std::max(within.x0, cut.x0), y0 = std::max(within.y0, cut.y0);
+    const double x1 = std::min(within.x1, cut.x1), y1 = std::min(within.y1, cut.y1);
+    if (x0 < x1 && y0 < y1) cairo_rectangle(cr, x1, y0, x0 - x1, y1 - y0);
+}
+
+}  // namespace
+
 void PanelPainter::draw(cairo_t* cr) const {
     cairo_save(cr);
+    cairo_set_fill_rule(cr, CAIRO_FILL_RULE_WINDING);
+    // What the groups' frames and the gauges' opaque faces cover whole is not filled under them.
+    std::vector<Area> faces;
+    for (const Placement& p : layout_.gauges)
+        if (const GaugePainter* g = painter(p.gauge); g && g->face_covers())
+            faces.push_back({double(p.x), double(p.y), double(p.x + g->width()), double(p.y + g->height())});
+    auto framed = [](const PanelGroup& g) { return g.width >= 2 && g.height >= 2; };
+    Area panel;
+    cairo_clip_extents(cr, &panel.x0, &panel.y0, &panel.x1, &panel.y1);
+    cairo_rectangle(cr, panel.x0, panel.y0, panel.x1 - panel.x0, panel.y1 - panel.y0);
+    for (const PanelGroup& g : layout_.groups)
+        if (framed(g)) cut_out(cr, panel, {double(g.x), double(g.y), double(g.x + g.width), double(g.y + g.height)});
     cairo_set_source_rgb(cr, 0.16, 0.17, 0.18);
-    cairo_paint(cr);
+    cairo_fill(cr);
     for (const PanelGroup& g : layout_.groups) {
-        // The frame's line covers the area's outermost pixels whole, so only the pixels inside
-        // it are filled.
-        cairo_rectangle(cr, g.x + 1, g.y + 1, g.width - 2, g.height - 2);
         cairo_set_source_rgb(cr, 0.12, 0.13, 0.14);
-        cairo_fill(cr);
-        cairo_rectangle(cr, g.x + 0.5, g.y + 0.5, g.width - 1, g.height - 1);
+        if (framed(g)) {
+            // The frame's line covers the area's outermost pixels whole, so only the pixels
+            // inside it are filled.
+            const Area inside{g.x + 1.0, g.y + 1.0, g.x + g.width - 1.0, g.y + g.height - 1.0};
+            cairo_rectangle(cr, inside.x0, inside.y0, inside.x1 - inside.x0, inside.y1 - inside.y0);
+            for (const Area& face : faces) cut_out(cr, inside, face);
+            cairo_fill(cr);
+            cairo_rectangle(cr, g.x + 0.5, g.y + 0.5, g.width - 1, g.height - 1);
+        } else {
+            cairo_rectangle(cr, g.x + 0.5, g.y + 0.5, g.width - 1, g.height - 1);
+            cairo_fill_preserve(cr);
+        }
         cairo_set_source_rgb(cr, 0.45, 0.46, 0.47);
         cairo_set_line_width(cr, 1);
         cairo_stroke(cr);
