@@ -266,10 +266,24 @@ __attribute__((always_inline)) inline void convert_rows(const BitmapInfo& info, 
         const int groups = static_cast<int>(std::min<std::ptrdiff_t>(info.width / 4, std::max<std::ptrdiff_t>(readable, 0)));
         std::uint32_t* to = row;
         const std::uint8_t* const last = src + std::ptrdiff_t(groups) * 12;
+        // Eight pixels a turn, and four where a row has an odd number of fours.
+        const std::uint8_t* const pairs_end = src + std::ptrdiff_t(groups / 2) * 24;
         if (opaque) {
+            for (; src != pairs_end; src += 24, to += 8) {
+                const __m128i first = spread(src), second = spread(src + 12);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_or_si128(first, alpha));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4), _mm_or_si128(second, alpha));
+            }
             for (; src != last; src += 12, to += 4)
                 _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_or_si128(spread(src), alpha));
         } else {
+            for (; src != pairs_end; src += 24, to += 8) {
+                const __m128i first = spread(src), second = spread(src + 12);
+                const __m128i first_shown = _mm_andnot_si128(_mm_cmpeq_epi32(first, zero), alpha);
+                const __m128i second_shown = _mm_andnot_si128(_mm_cmpeq_epi32(second, zero), alpha);
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to), _mm_or_si128(first, first_shown));
+                _mm_storeu_si128(reinterpret_cast<__m128i*>(to + 4), _mm_or_si128(second, second_shown));
+            }
             for (; src != last; src += 12, to += 4) {
                 const __m128i colour = spread(src);
                 const __m128i shown = _mm_andnot_si128(_mm_cmpeq_epi32(colour, zero), alpha);
