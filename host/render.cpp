@@ -62,8 +62,9 @@
 // Strings
 //   - The text is the buffer's bytes as the callback left them, read as Latin-1 (0xB0 is the
 //     degree sign). "Quartz" is drawn in a seven-segment face ("DSEG7 Classic"), "Arial" and
-//     any other name in "Liberation Sans", found through fontconfig. A font_weight of 600 or
-//     more is bold.
+//     any other name in "Liberation Sans", each opened from the file Debian's font package
+//     installs (else found through fontconfig) and rasterised with grey antialiasing and slight
+//     hinting. A font_weight of 600 or more is bold.
 //   - The text stands left-aligned in its box and centred in its height; the font size is the
 //     one whose ascent and descent fill the box height, made smaller when the text would be
 //     wider than the box. Everything is clipped to the box (and, as every element, to the face
@@ -451,9 +452,9 @@ bool band_range(const double (&p)[4][2], bool across_y, double t0, double t1, do
 // Limits a turned paint of the picture `id`, its top-left at (x, y) in user space, to the whole
 // device pixels near what the picture shows, so that the composite no longer runs over the
 // picture's whole turned bounding box. Every pixel stays as it would be: a pixel whose centre
-// lies more than a texel from the picture's content samples none of it, and a row and a column
-// of the clip cross the whole bounding box, so the composite keeps the extents from which its
-// transform is rounded.
+// lies more than half a texel beyond the picture's content samples none of it, and short pieces
+// of the clip reach each side of the composite's extents, which it keeps, for its transform is
+// rounded about their centre.
 void GaugePainter::clip_near(cairo_t* cr, std::uint32_t id, cairo_surface_t* picture, double x, double y) const {
     const std::vector<Box>& parts = content_parts(id, Key::Black, picture);
     if (parts.empty()) return;

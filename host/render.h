@@ -155,8 +155,8 @@ private:
     mutable cairo_surface_t* last_ = nullptr;  // the last picture draw() made
 };
 
-// Frees what cairo and fontconfig keep for the life of the process (font caches), once every
-// surface and painter is gone, so that a leak check at exit sees only real leaks.
+// Frees what cairo and fontconfig keep for the life of the process (the stand-in faces, font
+// caches), once every surface and painter is gone, so that a leak check at exit sees only real leaks.
 void release_static_data();
 
 // Writes a surface as PNG whole or not at all (temporary name, then rename).
