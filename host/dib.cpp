@@ -1,5 +1,6 @@
 #include "host/dib.h"
 
+#include <cstdint>
 #include <cstring>
 
 namespace host {
@@ -18,15 +19,19 @@ std::optional<BitmapInfo> parse_dib(const std::uint8_t* data, std::size_t size, 
     const int depth = u16_at(data + 14);
     const std::uint32_t compression = u32_at(data + 16);
     std::uint32_t colours = u32_at(data + 32);
-    if (width <= 0 || raw_height == 0 || compression != 0 || (depth != 24 && depth != 8)) return std::nullopt;
+    if (width <= 0 || raw_height == 0 || raw_height == INT32_MIN || compression != 0 || (depth != 24 && depth != 8))
+        return std::nullopt;
     const bool bottom_up = raw_height > 0;
     const std::int32_t height = bottom_up ? raw_height : -raw_height;
     if (depth == 8 && colours == 0) colours = 256;
     if (depth == 24) colours = 0;
+    // Where the rows lie, reckoned in 64 bits so that no header can wrap it round into the file.
+    const std::uint64_t wide_rows = std::uint64_t{header_size} + std::uint64_t{colours} * 4;
+    const std::uint64_t wide_stride = (std::uint64_t(width) * depth / 8 + 3) & ~std::uint64_t{3};
+    if (colours > 256 || wide_rows + wide_stride * std::uint64_t(height) > size) return std::nullopt;
     const std::size_t palette = header_size;
-    const std::size_t rows = palette + std::size_t(colours) * 4;
-    const std::size_t stride = (std::size_t(width) * depth / 8 + 3) & ~std::size_t(3);
-    if (colours > 256 || rows + stride * height > size) return std::nullopt;
+    const std::size_t rows = static_cast<std::size_t>(wide_rows);
+    const std::size_t stride = static_cast<std::size_t>(wide_stride);
 
     BitmapInfo info;
     info.width = width;
