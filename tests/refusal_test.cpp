@@ -96,7 +96,7 @@ TEST(HostRefuses, BitmapWhoseRowsLieOutsideTheFile) {
         int depth;
     } headers[] = {
         {65536, 65536, 8},       // 8-bit rows of 65,536 bytes, 65,536 of them: 2^32 bytes
-        {21846, 65536, 24},      // 24-bit rows of 65,540 bytes
+        {21845, 65536, 24},      // 24-bit rows of 65,536 bytes (21,845 pixels and a pad byte)
         {4, INT32_MIN, 8},       // a top-down height that has no positive counterpart
         {0x7FFFFFFF, 2, 24},     // one row wider than any file
         {2, 2, 8},               // whole: read
