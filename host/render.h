@@ -97,6 +97,8 @@ public:
     const GaugeSource& source() const { return *source_; }
     // Whether the gauge is drawn over the panel, see-through wherever its pictures are black.
     bool see_through() const { return see_through_; }
+    // Whether the face, as the gauge stands, covers the whole gauge with opaque pixels.
+    bool face_covers() const;
 
 private:
     // How a picture's pixels become a surface: a face, opaque and without alpha; all kept; pure
@@ -104,14 +106,23 @@ private:
     // window colour kept.
     enum class Key { Face, Opaque, Black, Window, Overlay };
     cairo_surface_t* picture(std::uint32_t id, Key key) const;
+    // What a second picture does to the moving picture behind it: pure black throughout, it
+    // cuts nothing; holding the window colour, it is a drawn window; else a plain mask.
+    enum class WindowKind { Blank, Drawn, Mask };
+    WindowKind window_kind(std::uint32_t id) const;
+    struct Box {
+        int x0, y0, x1, y1;
+    };
+    const std::vector<Box>& content_parts(std::uint32_t id, Key key, cairo_surface_t* picture) const;
+    void clip_near(cairo_t* cr, std::uint32_t id, cairo_surface_t* picture, double x, double y) const;
     void draw_windowed(cairo_t* cr, std::uint32_t window_id, const cairo_matrix_t* window_at) const;
 
     std::unique_ptr<GaugeSource> source_;
     int width_ = 0, height_ = 0;
     bool see_through_ = false;
     mutable std::map<std::pair<std::uint32_t, Key>, cairo_surface_t*> pictures_;
-    mutable std::map<std::uint32_t, bool> blank_;   // pictures that are pure black throughout
-    mutable std::map<std::uint32_t, bool> drawn_;   // pictures that hold the window colour
+    mutable std::map<std::uint32_t, WindowKind> window_kinds_;
+    mutable std::map<std::pair<std::uint32_t, Key>, std::vector<Box>> content_;
 };
 
 // A surface of the gauge drawn on its own.
@@ -127,7 +138,9 @@ public:
     ~PanelPainter();
     PanelPainter(const PanelPainter&) = delete;
     PanelPainter& operator=(const PanelPainter&) = delete;
-    cairo_surface_t* draw() const;  // caller destroys
+    // The picture is the painter's own last one, referenced for the caller (who destroys it)
+    // and not to be drawn on; a next picture drawn while it is still held leaves it as it is.
+    cairo_surface_t* draw() const;
     void draw(cairo_t* cr) const;
     const GaugePainter* painter(const std::string& gauge) const;
 
@@ -142,8 +155,8 @@ private:
     mutable cairo_surface_t* last_ = nullptr;  // the last picture draw() made
 };
 
-// Frees what cairo and fontconfig keep for the life of the process (font caches), once every
-// surface and painter is gone, so that a leak check at exit sees only real leaks.
+// Frees what cairo and fontconfig keep for the life of the process (the stand-in faces, font
+// caches), once every surface and painter is gone, so that a leak check at exit sees only real leaks.
 void release_static_data();
 
 // Writes a surface as PNG whole or not at all (temporary name, then rename).

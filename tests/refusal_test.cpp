@@ -6,6 +6,7 @@
 
 #include <ostream>
 
+#include "host/dib.h"
 #include "support.h"
 
 namespace {
@@ -86,3 +87,37 @@ TEST(HostRefuses, EveryFixtureInTurnWithOneHost) {
 }
 
 }  // namespace
+
+// A bitmap header whose rows would lie beyond the file is refused, however its sizes are chosen
+// to wrap round the 32-bit reckoning of where they end.
+TEST(HostRefuses, BitmapWhoseRowsLieOutsideTheFile) {
+    const struct {
+        std::int32_t width, height;
+        int depth;
+    } headers[] = {
+        {65536, 65536, 8},       // 8-bit rows of 65,536 bytes, 65,536 of them: 2^32 bytes
+        {21845, 65536, 24},      // 24-bit rows of 65,536 bytes (21,845 pixels and a pad byte)
+        {4, INT32_MIN, 8},       // a top-down height that has no positive counterpart
+        {0x7FFFFFFF, 2, 24},     // one row wider than any file
+        {2, 2, 8},               // whole: read
+    };
+    for (const auto& h : headers) {
+        std::vector<std::uint8_t> dib(40 + 256 * 4 + 16, 0);
+        auto put = [&](std::size_t at, std::uint32_t v) {
+            for (int k = 0; k < 4; ++k) dib[at + k] = static_cast<std::uint8_t>(v >> (8 * k));
+        };
+        put(0, 40);
+        put(4, static_cast<std::uint32_t>(h.width));
+        put(8, static_cast<std::uint32_t>(h.height));
+        dib[12] = 1;
+        dib[14] = static_cast<std::uint8_t>(h.depth);
+        const bool whole = h.width == 2;
+        for (const bool with_pixels : {false, true}) {
+            const auto info = host::parse_dib(dib.data(), dib.size(), with_pixels);
+            EXPECT_EQ(info.has_value(), whole) << h.width << "x" << h.height << " depth " << h.depth;
+            if (info && with_pixels) {
+                EXPECT_EQ(info->bgr.size(), 2u * 2u * 3u);
+            }
+        }
+    }
+}

@@ -439,6 +439,105 @@ TEST(StringDrawing, ABoxReachingUnderAnotherYieldsToIt) {
     }
 }
 
+// A turned needle is composited only near what its picture shows, yet every pixel comes out as a
+// plain composite over the picture's whole turned bounding box gives it: at any angle, drawn at
+// the origin or placed on a larger surface and clipped to the face, its pivot in the middle of
+// the face or near its edge so that the needle leaves the face.
+TEST(NeedleDrawing, TurnedPictureDrawsAsAPlainCompositeWould) {
+    // A 70x9 picture: a bar along its middle, and beyond a gap a few dots at its corners.
+    host::BitmapInfo picture = solid(0x1100, 70, 9, 0, 0, 0);
+    auto set = [&](int x, int y, std::uint8_t r, std::uint8_t g, std::uint8_t b) {
+        std::uint8_t* px = &picture.bgr[(static_cast<size_t>(y) * 70 + x) * 3];
+        px[0] = b;
+        px[1] = g;
+        px[2] = r;
+    };
+    for (int y = 3; y < 6; ++y)
+        for (int x = 0; x < 50; ++x) set(x, y, 255, 200, 40);
+    for (int x : {60, 61, 68, 69})
+        for (int y : {0, 8}) set(x, y, 255, 255, 255);
+    // The plain composite draws from the picture with black see-through, as the painter's own.
+    cairo_surface_t* plain_picture = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 70, 9);
+    {
+        unsigned char* data = cairo_image_surface_get_data(plain_picture);
+        const int stride = cairo_image_surface_get_stride(plain_picture);
+        for (int y = 0; y < 9; ++y)
+            for (int x = 0; x < 70; ++x) {
+                const std::uint8_t* px = &picture.bgr[(static_cast<size_t>(y) * 70 + x) * 3];
+                const std::uint32_t colour = std::uint32_t{px[2]} << 16 | std::uint32_t{px[1]} << 8 | px[0];
+                const std::uint32_t v = colour ? 0xFF000000u | colour : 0u;
+                std::memcpy(data + static_cast<size_t>(y) * stride + 4 * x, &v, 4);
+            }
+        cairo_surface_mark_dirty(plain_picture);
+    }
+    const struct {
+        int pivot_x, pivot_y;
+    } pivots[] = {{80, 60}, {150, 8}};
+    for (const auto& pivot : pivots) {
+        frame::StaticImageElement face{};
+        face.header.element_kind = frame::ElementKindStaticImage;
+        face.header.bitmap_id = 0x100;
+        frame::NeedleElement needle{};
+        needle.header.element_kind = frame::ElementKindNeedle;
+        needle.header.bitmap_id = 0x1100;
+        needle.header.position_x = pivot.pivot_x;
+        needle.header.position_y = pivot.pivot_y;
+        needle.header.offset_x = 5;
+        needle.header.offset_y = 4;
+        // Half a turn apart: the needle goes on turning, a degree per unit.
+        frame::NonlinearityPoint table[2] = {{pivot.pivot_x + 50, pivot.pivot_y, 0, {}},
+                                             {pivot.pivot_x - 50, pivot.pivot_y, 180, {}}};
+        needle.nonlinearity_table = table;
+        needle.nonlinearity_count = 2;
+        auto gauge = std::make_unique<OwnGauge>();
+        gauge->elements = {&face.header, &needle.header};
+        gauge->results.resize(2);
+        gauge->bitmaps[0x100] = solid(0x100, 160, 120, 90, 90, 90);
+        gauge->bitmaps[0x1100] = picture;
+        OwnGauge& g = *gauge;
+        GaugePainter painter(std::move(gauge));
+        for (const double value : {0.0, 7.3, 30.0, 45.0, 61.7, 90.0, 133.25, 180.0, 222.2, 270.0, 301.9, 359.5}) {
+            g.results[1].value = value;
+            const double angle = painter.dial(1).angle(value);
+            for (const bool placed : {false, true}) {
+                const int at_x = placed ? 37 : 0, at_y = placed ? 23 : 0;
+                auto drawn = [&](bool plain) {
+                    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 240, 180);
+                    cairo_t* cr = cairo_create(s);
+                    cairo_translate(cr, at_x, at_y);
+                    if (placed) {
+                        cairo_rectangle(cr, 0, 0, painter.width(), painter.height());
+                        cairo_clip(cr);
+                    }
+                    if (plain) {
+                        cairo_translate(cr, needle.header.position_x, needle.header.position_y);
+                        cairo_rotate(cr, angle * 3.14159265358979323846 / 180.0);
+                        cairo_set_source_surface(cr, plain_picture, -needle.header.offset_x, -needle.header.offset_y);
+                        cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+                        cairo_paint(cr);
+                    } else {
+                        painter.draw_element(cr, 1);
+                    }
+                    cairo_destroy(cr);
+                    Pixels p = pixels_of(s);
+                    cairo_surface_destroy(s);
+                    return p;
+                };
+                const Pixels clipped = drawn(false), plain = drawn(true);
+                int shown = 0, differ = 0;
+                for (std::size_t i = 0; i < plain.argb.size(); ++i) {
+                    shown += plain.argb[i] != 0;
+                    differ += clipped.argb[i] != plain.argb[i];
+                }
+                EXPECT_GT(shown, 20) << "value " << value;
+                EXPECT_EQ(differ, 0) << "pivot " << pivot.pivot_x << "," << pivot.pivot_y << " value " << value
+                                     << (placed ? " placed" : " alone");
+            }
+        }
+    }
+    cairo_surface_destroy(plain_picture);
+}
+
 // Sliders, moving images and sprites, on pictures with one marked pixel row or column.
 TEST(MovingDrawing, SliderStripAndSprite) {
     OwnParts parts;
@@ -787,6 +886,96 @@ TEST(PanelDrawing, LayoutSizeAndEveryGaugeInItsPlace) {
             EXPECT_GT(drawn, place.width * place.height / 2) << place.gauge;
         }
     }
+    host::render::release_static_data();
+}
+
+// The panel hands out its own last picture; one still held when the next is drawn stays as it
+// was, and the next shows what changed.
+TEST(PanelDrawing, AHeldPictureStaysAsItWasDrawn) {
+    host::Layout layout;
+    layout.width = 360;
+    layout.height = 340;
+    layout.gauges.push_back({"Vt482_Ind_VoltMB", 20, 10, 300, 300, 0});
+    test::GaugeHost g;
+    g.load("Vt482_Ind_VoltMB");
+    g.host.start();
+    g.host.set_token(frame::token::MainBusVoltage, 28);
+    g.host.update();
+    host::render::PanelPainter panel(layout, g.host);
+    cairo_surface_t* first = panel.draw();
+    const Pixels as_drawn = pixels_of(first);
+    g.host.set_token(frame::token::MainBusVoltage, 12);
+    g.host.update();
+    cairo_surface_t* second = panel.draw();
+    EXPECT_NE(first, second);
+    EXPECT_EQ(pixels_of(first).argb, as_drawn.argb) << "the held picture changed";
+    const Pixels changed = pixels_of(second);
+    EXPECT_NE(changed.argb, as_drawn.argb) << "the voltmeter's needle moved";
+    cairo_surface_destroy(first);
+    cairo_surface_destroy(second);
+    cairo_surface_t* again = panel.draw();
+    EXPECT_EQ(pixels_of(again).argb, changed.argb);
+    cairo_surface_destroy(again);
+    host::render::release_static_data();
+}
+
+// Outside the gauges the panel shows its colour, each group its frame line and, inside it (below
+// its label), its own colour.
+TEST(PanelDrawing, GroupsAndPanelShowTheirColoursAroundTheGauges) {
+    host::Layout layout;
+    std::string error;
+    ASSERT_TRUE(host::read_layout(COCKPIT_DATA_DIR "/cockpit.layout", layout, &error)) << error;
+    test::GaugeHost g;
+    for (const char* name : GaugeNames)
+        if (std::filesystem::exists(std::string(GAUGE_MODULE_DIR "/") + name + ".gau")) g.load(name);
+    g.host.start();
+    g.host.set_token(frame::token::MainBusVoltage, 28);
+    g.host.update();
+    host::render::PanelPainter panel(layout, g.host);
+    cairo_surface_t* s = panel.draw();
+    const Pixels p = pixels_of(s);
+    cairo_surface_destroy(s);
+    auto colour = [](double r, double gr, double b) {
+        cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
+        cairo_t* cr = cairo_create(one);
+        cairo_set_source_rgb(cr, r, gr, b);
+        cairo_paint(cr);
+        cairo_destroy(cr);
+        const std::uint32_t c = rgb(pixels_of(one), 0, 0);
+        cairo_surface_destroy(one);
+        return c;
+    };
+    const std::uint32_t panel_colour = colour(0.16, 0.17, 0.18), group_colour = colour(0.12, 0.13, 0.14),
+                        line_colour = colour(0.45, 0.46, 0.47);
+    std::vector<std::uint8_t> gauge_at(static_cast<std::size_t>(p.width) * p.height);
+    for (const host::Placement& place : layout.gauges) {
+        const GaugePainter* painter = panel.painter(place.gauge);
+        const int w = painter ? painter->width() : place.width, h = painter ? painter->height() : place.height;
+        for (int y = std::max(0, place.y); y < std::min(p.height, place.y + h); ++y)
+            for (int x = std::max(0, place.x); x < std::min(p.width, place.x + w); ++x)
+                gauge_at[static_cast<std::size_t>(y) * p.width + x] = 1;
+    }
+    int wrong_panel = 0, wrong_group = 0, wrong_line = 0, group_pixels = 0;
+    for (int y = 0; y < p.height; ++y)
+        for (int x = 0; x < p.width; ++x) {
+            if (gauge_at[static_cast<std::size_t>(y) * p.width + x]) continue;
+            const host::PanelGroup* in = nullptr;
+            for (const host::PanelGroup& gr : layout.groups)
+                if (x >= gr.x && x < gr.x + gr.width && y >= gr.y && y < gr.y + gr.height) in = &gr;
+            const std::uint32_t c = rgb(p, x, y);
+            if (!in) {
+                wrong_panel += c != panel_colour;
+            } else if (x == in->x || y == in->y || x == in->x + in->width - 1 || y == in->y + in->height - 1) {
+                wrong_line += c != line_colour;
+            } else if (y >= in->y + 20) {
+                wrong_group += c != group_colour;
+                ++group_pixels;
+            }
+        }
+    EXPECT_EQ(wrong_panel, 0);
+    EXPECT_EQ(wrong_line, 0);
+    EXPECT_EQ(wrong_group, 0);
+    EXPECT_GT(group_pixels, 10000);
     host::render::release_static_data();
 }
 
