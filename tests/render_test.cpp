@@ -12,6 +12,7 @@
 #include <filesystem>
 #include <limits>
 #include <map>
+#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -836,21 +837,35 @@ TEST(HeadUpDrawing, PointersStandAtTheirBearings) {
 
 // ---- The whole panel ----
 
-TEST(PanelDrawing, LayoutSizeAndEveryGaugeInItsPlace) {
+// The default layout with every module the build made, the bus on, drawn once.
+struct WholePanel : testing::Test {
     host::Layout layout;
-    std::string error;
-    ASSERT_TRUE(host::read_layout(COCKPIT_DATA_DIR "/cockpit.layout", layout, &error)) << error;
-    for (const char* name : GaugeNames) EXPECT_TRUE(layout.find(name)) << "the default layout places " << name;
     test::GaugeHost g;
-    for (const char* name : GaugeNames)
-        if (std::filesystem::exists(std::string(GAUGE_MODULE_DIR "/") + name + ".gau")) g.load(name);
-    g.host.start();
-    g.host.set_token(frame::token::MainBusVoltage, 28);
-    g.host.update();
-    host::render::PanelPainter panel(layout, g.host);
-    cairo_surface_t* s = panel.draw();
-    const Pixels p = pixels_of(s);
-    cairo_surface_destroy(s);
+    std::unique_ptr<host::render::PanelPainter> painter;
+    Pixels p;
+
+    void SetUp() override {
+        std::string error;
+        ASSERT_TRUE(host::read_layout(COCKPIT_DATA_DIR "/cockpit.layout", layout, &error)) << error;
+        for (const char* name : GaugeNames)
+            if (std::filesystem::exists(std::string(GAUGE_MODULE_DIR "/") + name + ".gau")) g.load(name);
+        g.host.start();
+        g.host.set_token(frame::token::MainBusVoltage, 28);
+        g.host.update();
+        painter = std::make_unique<host::render::PanelPainter>(layout, g.host);
+        cairo_surface_t* s = painter->draw();
+        p = pixels_of(s);
+        cairo_surface_destroy(s);
+    }
+    void TearDown() override {
+        painter.reset();
+        host::render::release_static_data();
+    }
+};
+
+TEST_F(WholePanel, LayoutSizeAndEveryGaugeInItsPlace) {
+    for (const char* name : GaugeNames) EXPECT_TRUE(layout.find(name)) << "the default layout places " << name;
+    const host::render::PanelPainter& panel = *painter;
     ASSERT_EQ(p.width, layout.width);
     ASSERT_EQ(p.height, layout.height);
     const std::uint32_t background = p.at(layout.width - 1, layout.height - 1) & 0xFFFFFF;
@@ -886,7 +901,6 @@ TEST(PanelDrawing, LayoutSizeAndEveryGaugeInItsPlace) {
             EXPECT_GT(drawn, place.width * place.height / 2) << place.gauge;
         }
     }
-    host::render::release_static_data();
 }
 
 // The panel hands out its own last picture; one still held when the next is drawn stays as it
@@ -921,20 +935,8 @@ TEST(PanelDrawing, AHeldPictureStaysAsItWasDrawn) {
 
 // Outside the gauges the panel shows its colour, each group its frame line and, inside it (below
 // its label), its own colour.
-TEST(PanelDrawing, GroupsAndPanelShowTheirColoursAroundTheGauges) {
-    host::Layout layout;
-    std::string error;
-    ASSERT_TRUE(host::read_layout(COCKPIT_DATA_DIR "/cockpit.layout", layout, &error)) << error;
-    test::GaugeHost g;
-    for (const char* name : GaugeNames)
-        if (std::filesystem::exists(std::string(GAUGE_MODULE_DIR "/") + name + ".gau")) g.load(name);
-    g.host.start();
-    g.host.set_token(frame::token::MainBusVoltage, 28);
-    g.host.update();
-    host::render::PanelPainter panel(layout, g.host);
-    cairo_surface_t* s = panel.draw();
-    const Pixels p = pixels_of(s);
-    cairo_surface_destroy(s);
+TEST_F(WholePanel, GroupsAndPanelShowTheirColoursAroundTheGauges) {
+    const host::render::PanelPainter& panel = *painter;
     auto colour = [](double r, double gr, double b) {
         cairo_surface_t* one = cairo_image_surface_create(CAIRO_FORMAT_RGB24, 1, 1);
         cairo_t* cr = cairo_create(one);
@@ -976,7 +978,6 @@ TEST(PanelDrawing, GroupsAndPanelShowTheirColoursAroundTheGauges) {
     EXPECT_EQ(wrong_line, 0);
     EXPECT_EQ(wrong_group, 0);
     EXPECT_GT(group_pixels, 10000);
-    host::render::release_static_data();
 }
 
 // ---- Reading layouts and scenarios ----
