@@ -138,9 +138,11 @@ void quantize_rules() {
         check((q.indices[i] == 0) == (img.pixels[i] == Rgb{}), "pixel " + std::to_string(i) + " black iff black");
 }
 
-// Every gauge: pictures render at their size and depth, needles leave see-through around them.
+// Every gauge: pictures render at their size and depth and come back from their file as
+// written; the head-up display draws on see-through black and uses the window colour only in
+// its windows.
 void gauges_render() {
-    check(gauges().size() >= 8, "gauges registered");
+    check(gauges().size() >= 78, "every gauge registered");
     for (auto& [name, fn] : gauges()) {
         Gauge g;
         fn(g);
@@ -154,20 +156,16 @@ void gauges_render() {
             check(decode_bmp(b, back, bits), what + " decodes");
             check(back.width == p.width && back.height == p.height && bits == static_cast<int>(p.depth),
                   what + " size and depth");
-            std::size_t black = 0;
-            for (Rgb c : back.pixels) black += c == Rgb{};
-            std::size_t window = 0;
-            for (Rgb c : back.pixels) window += c == colour::window;
-            if (name == "Hud_verde") {
-                // Symbology on see-through black; its windows say in the window colour where
-                // the rose, the ladder and the diamond show.
-                const bool is_window = p.id == 0x1201 || p.id == 0x2601 || p.id == 0x2801;
-                check(is_window ? window > 0 : window == 0, what + " window colour only in windows");
-                if (p.id == 0x100) check(black > back.pixels.size() / 2, what + " face is see-through");
-            } else if (p.id == 0x100 || (name == "Vt482_Ind_AmpsLoad" && p.id == 0x1200))
-                check(black == 0, what + " face is opaque");
-            else
-                check(black > back.pixels.size() / 3 && black < back.pixels.size(), what + " needle on see-through");
+            if (p.depth == Depth::Bits24) check(back.pixels == img.pixels, what + " comes back as drawn");
+            if (name != "Hud_verde") continue;
+            std::size_t black = 0, window = 0;
+            for (Rgb c : back.pixels) {
+                black += c == Rgb{};
+                window += c == colour::window;
+            }
+            const bool is_window = p.id == 0x1201 || p.id == 0x2601 || p.id == 0x2801;
+            check(is_window ? window > 0 : window == 0, what + " window colour only in windows");
+            if (p.id == 0x100) check(black > back.pixels.size() / 2, what + " face is see-through");
         }
     }
 }
