@@ -257,6 +257,17 @@ TEST(Printing, AgreesWithTheCLibraryForEveryExponent) {
         }
 }
 
+// Every float of the two exponents either side of where the short way ends (2^22 to 2^24), where
+// the scaled value comes nearest to 32 bits, at two decimals, either sign.
+TEST(Printing, AgreesWithTheCLibraryForEveryFloatWhereTheShortWayEnds) {
+    const GaugeFormat format = GAUGE_FORMAT("%.2f");
+    for (std::uint32_t biased : {149u, 150u})
+        for (std::uint32_t mantissa = 0; mantissa < (1u << 23); ++mantissa) {
+            const std::uint32_t bits = (mantissa & 1) << 31 | biased << 23 | mantissa;
+            ASSERT_TRUE(agrees(format, __builtin_bit_cast(float, bits)));
+        }
+}
+
 // Every value exactly halfway between two printed values at zero, one and two decimals (the odd
 // multiples of 1/2, 1/4 and 1/8 a float holds) rounds to even, as the C library rounds it.
 TEST(Printing, EveryTieRoundsToEven) {
