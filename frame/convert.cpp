@@ -19,7 +19,6 @@ using u64 = std::uint64_t;
 
 using digits::PowersOfTen;
 using digits::u32_digits;
-constexpr auto& digit_pairs = digits::pairs;
 
 // Writes exactly nine digits of n < 10^9 backwards into `end`, leading zeros included.
 void nine_digits(u32 n, char* end) {
@@ -27,8 +26,8 @@ void nine_digits(u32 n, char* end) {
         const u32 pair = n % 100;
         n /= 100;
         end -= 2;
-        end[0] = digit_pairs.text[2 * pair];
-        end[1] = digit_pairs.text[2 * pair + 1];
+        end[0] = digits::pairs.text[2 * pair];
+        end[1] = digits::pairs.text[2 * pair + 1];
     }
     end[-1] = static_cast<char>('0' + n);
 }

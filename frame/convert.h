@@ -53,10 +53,10 @@ std::uint32_t print_double(char* buffer, std::uint32_t size, const Format& forma
 
 // A value the printers work in 32 bits once scaled: below 2^23 (a float) or 2^21 (a double) at
 // two decimals at most. Its number takes at most 11 bytes, or the width.
-constexpr bool is_small_float(std::uint32_t bits, std::uint32_t precision) {
+constexpr bool is_small(std::uint32_t bits, std::uint32_t precision) {
     return precision <= 2 && ((bits >> 23) & 0xFF) < 150;
 }
-constexpr bool is_small_double(std::uint64_t bits, std::uint32_t precision) {
+constexpr bool is_small(std::uint64_t bits, std::uint32_t precision) {
     return precision <= 2 && ((bits >> 52) & 0x7FF) < 1044;
 }
 
@@ -75,12 +75,9 @@ template <const Format& F, std::uint32_t Size, class Value>
 [[gnu::noinline]] void print_fixed(char* buffer, Value value) {
     constexpr bool wide = sizeof(Value) == sizeof(double);
     static_assert(sizeof(Value) == sizeof(float) || wide);
-    bool small;
-    if constexpr (wide)
-        small = is_small_double(__builtin_bit_cast(std::uint64_t, value), F.conversion.precision);
-    else
-        small = is_small_float(__builtin_bit_cast(std::uint32_t, value), F.conversion.precision);
-    if (F.room_for_small > Size || !small) {
+    using Bits = std::conditional_t<wide, std::uint64_t, std::uint32_t>;
+    const Bits bits = __builtin_bit_cast(Bits, value);
+    if (F.room_for_small > Size || !is_small(bits, F.conversion.precision)) {
         if constexpr (wide)
             print_double(buffer, Size, F, value);
         else
@@ -90,11 +87,9 @@ template <const Format& F, std::uint32_t Size, class Value>
     char* to = buffer;
     for (std::uint32_t i = 0; i < F.before_length; ++i) *to++ = F.literal[i];
     if (F.has_conversion) {
-        using Bits = std::conditional_t<wide, std::uint64_t, std::uint32_t>;
-        const Bits bits = __builtin_bit_cast(Bits, value);
-        char digits[digits::SmallDigits];
-        const std::uint32_t length = small_digits(bits, F.conversion.precision, digits);
-        to = digits::put_padded(to, (bits >> (8 * sizeof bits - 1)) != 0, digits + sizeof digits - length, length,
+        char number[digits::SmallDigits];
+        const std::uint32_t length = small_digits(bits, F.conversion.precision, number);
+        to = digits::put_padded(to, (bits >> (8 * sizeof bits - 1)) != 0, number + sizeof number - length, length,
                                 F.conversion);
         for (std::uint32_t i = 0; i < F.after_length; ++i) *to++ = F.literal[F.before_length + i];
     }

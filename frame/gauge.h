@@ -535,6 +535,13 @@ extern i32 one_time_flag;
 
 void send_event(u32 event_id, i32 value = 0);
 
+// A click area's callback that sends one event with value 0 and does nothing else.
+template <u32 EventId>
+u32 GAUGE_CALLBACK click_sends(u32, u32) {
+    send_event(EventId, 0);
+    return 0;
+}
+
 // ---- Sounds ---------------------------------------------------------------------------------
 
 // A one-shot sound: the empty id, loop flag 0.

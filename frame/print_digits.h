@@ -129,7 +129,7 @@ template <class Unsigned>
     return quotient;
 }
 
-// |value| times 10^precision, rounded half to even, for a small float (is_small_float): below
+// |value| times 10^precision, rounded half to even, for a small float (is_small): below
 // 2^23 at two decimals at most the scaled value fits 31 bits, so all of it is worked in 32-bit
 // arithmetic.
 [[gnu::always_inline]] inline u32 small_scaled(std::uint32_t bits, u32 precision) {
@@ -139,7 +139,7 @@ template <class Unsigned>
     return shift_rounded(scaled, biased ? 150 - biased : 149);
 }
 
-// The same for a small double (is_small_double): below 2^21 the scaled value fits 31 bits.
+// The same for a small double (is_small): below 2^21 the scaled value fits 31 bits.
 [[gnu::always_inline]] inline u32 small_scaled(std::uint64_t bits, u32 precision) {
     using u64 = std::uint64_t;
     const u32 biased = static_cast<u32>(bits >> 52) & 0x7FF;

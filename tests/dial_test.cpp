@@ -325,14 +325,7 @@ TEST_P(DialService, RefreshesItsOwnVariablesAndNothingElse) {
         EXPECT_NE(call.kind, host::ServiceCall::Bind) << call.name;  // nothing is bound
     }
 
-    g.host.clear_logs();
-    g.host.send(m, frame::ServiceMessageRefresh);
-    std::vector<frame::u32> refreshed;
-    for (const host::ServiceCall& call : g.host.service_calls()) {
-        EXPECT_EQ(call.kind, host::ServiceCall::Refresh);
-        refreshed.push_back(call.token_or_event);
-    }
-    EXPECT_EQ(refreshed, c.refreshed);
+    EXPECT_EQ(test::refreshed_tokens(g.host, m), c.refreshed);
 
     g.host.clear_logs();
     g.host.set_token(MainBusVoltage, 0);

@@ -291,14 +291,7 @@ TEST_P(Flight2Records, RefreshOrder) {
     test::GaugeHost g;
     host::Module& m = g.load(r.gauge);
     g.host.start();
-    g.host.clear_logs();
-    g.host.send(m, frame::ServiceMessageRefresh);
-    std::vector<u32> refreshed;
-    for (const ServiceCall& call : g.host.service_calls()) {
-        EXPECT_EQ(call.kind, ServiceCall::Refresh);
-        refreshed.push_back(call.token_or_event);
-    }
-    EXPECT_EQ(refreshed, r.refreshed);
+    EXPECT_EQ(test::refreshed_tokens(g.host, m), r.refreshed);
 }
 
 INSTANTIATE_TEST_SUITE_P(AllFour, Flight2Records, testing::ValuesIn(Records));

@@ -291,14 +291,7 @@ TEST_P(FlightInstrumentRecords, RefreshOrderAndRegistrations) {
     }
     EXPECT_EQ(registered, r.names);
 
-    g.host.clear_logs();
-    g.host.send(m, frame::ServiceMessageRefresh);
-    std::vector<u32> refreshed;
-    for (const ServiceCall& call : g.host.service_calls()) {
-        EXPECT_EQ(call.kind, ServiceCall::Refresh) << call.name;
-        refreshed.push_back(call.token_or_event);
-    }
-    EXPECT_EQ(refreshed, r.refreshed);
+    EXPECT_EQ(test::refreshed_tokens(g.host, m), r.refreshed);
 
     // A whole update, powered or not, sends no event and plays no sound.
     for (double power : {0.0, 1.0}) {

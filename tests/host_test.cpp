@@ -27,14 +27,7 @@ TEST(ServiceRoutine, RefreshCallsComeInModuleVariableOrder) {
     test::GaugeHost g;
     host::Module& egt = g.load("Vt482_Ind_Turb_EGT");
     g.host.start();
-    g.host.clear_logs();
-    g.host.send(egt, frame::ServiceMessageRefresh);
-    std::vector<frame::u32> tokens;
-    for (const ServiceCall& c : g.host.service_calls()) {
-        EXPECT_EQ(c.kind, ServiceCall::Refresh);
-        tokens.push_back(c.token_or_event);
-    }
-    EXPECT_EQ(tokens, (std::vector<frame::u32>{567, 753, 341}));
+    EXPECT_EQ(test::refreshed_tokens(g.host, egt), (std::vector<frame::u32>{567, 753, 341}));
 }
 
 // A host keeps its service-call log only when asked: a run's memory does not grow with its

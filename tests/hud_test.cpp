@@ -268,13 +268,8 @@ TEST(HudService, RefreshesInOrderAndIgnoresEveryOtherMessage) {
         g.host.send(m, message);
         EXPECT_TRUE(g.host.service_calls().empty()) << "message " << message;
     }
-    g.host.send(m, frame::ServiceMessageRefresh);
-    std::vector<u32> refreshed;
-    for (const ServiceCall& call : g.host.service_calls()) {
-        EXPECT_EQ(call.kind, ServiceCall::Refresh);
-        refreshed.push_back(call.token_or_event);
-    }
-    EXPECT_EQ(refreshed, (std::vector<u32>{344, 81, 58, 20, 852, 851, 551, 848, 836, 854, 320, 70}));
+    EXPECT_EQ(test::refreshed_tokens(g.host, m),
+              (std::vector<u32>{344, 81, 58, 20, 852, 851, 551, 848, 836, 854, 320, 70}));
 }
 
 // A whole life, powered or not, with every area clicked: no sound module is ever called, and

@@ -114,14 +114,7 @@ inline void check_names_and_refresh_order(const char* gauge, const std::vector<s
     EXPECT_EQ(got_registered, registered);
     EXPECT_EQ(got_bound, bound);
 
-    g.host.clear_logs();
-    g.host.send(m, frame::ServiceMessageRefresh);
-    std::vector<u32> got_refreshed;
-    for (const host::ServiceCall& c : g.host.service_calls()) {
-        EXPECT_EQ(c.kind, host::ServiceCall::Refresh);
-        got_refreshed.push_back(c.token_or_event);
-    }
-    EXPECT_EQ(got_refreshed, refreshed);
+    EXPECT_EQ(test::refreshed_tokens(g.host, m), refreshed);
 
     g.host.clear_logs();
     g.host.release();

@@ -297,14 +297,7 @@ TEST_P(PanelRecords, NamesRefreshOrderAndClickAreas) {
     EXPECT_EQ(registered, r.registered);
     EXPECT_EQ(bound, r.bound);
 
-    g.host.clear_logs();
-    g.host.send(m, frame::ServiceMessageRefresh);
-    std::vector<u32> refreshed;
-    for (const ServiceCall& c : g.host.service_calls()) {
-        EXPECT_EQ(c.kind, ServiceCall::Refresh);
-        refreshed.push_back(c.token_or_event);
-    }
-    EXPECT_EQ(refreshed, r.refreshed);
+    EXPECT_EQ(test::refreshed_tokens(g.host, m), r.refreshed);
 
     ASSERT_EQ(m.click_areas().size(), r.areas.size());
     for (size_t i = 0; i < r.areas.size(); ++i) {

@@ -105,4 +105,16 @@ inline void expect_pictures(host::Module& m, std::vector<Picture> expected) {
     EXPECT_EQ(carried, expected);
 }
 
+// The tokens one refresh message refreshes, in order; the message makes no other call.
+inline std::vector<frame::u32> refreshed_tokens(host::Host& h, host::Module& m) {
+    h.clear_logs();
+    h.send(m, frame::ServiceMessageRefresh);
+    std::vector<frame::u32> refreshed;
+    for (const host::ServiceCall& call : h.service_calls()) {
+        EXPECT_EQ(call.kind, host::ServiceCall::Refresh) << call.name;
+        refreshed.push_back(call.token_or_event);
+    }
+    return refreshed;
+}
+
 }  // namespace test

@@ -219,54 +219,18 @@ double GAUGE_CALLBACK hud_verde_baro_mb_text(StringElement* self) {
 
 // ---- Clicks: each sends its event with value 0; none plays a sound or needs power ----
 
-u32 GAUGE_CALLBACK hud_verde_cluster_centre_click(u32, u32) {
-    send_event(65866, 0);
-    return 0;
-}
-u32 GAUGE_CALLBACK hud_verde_cluster_upper_click(u32, u32) {
-    send_event(65862, 0);
-    return 0;
-}
-u32 GAUGE_CALLBACK hud_verde_cluster_lower_click(u32, u32) {
-    send_event(65863, 0);
-    return 0;
-}
-u32 GAUGE_CALLBACK hud_verde_cluster_left_click(u32, u32) {
-    send_event(65864, 0);
-    return 0;
-}
-u32 GAUGE_CALLBACK hud_verde_cluster_right_click(u32, u32) {
-    send_event(65865, 0);
-    return 0;
-}
-u32 GAUGE_CALLBACK hud_verde_upper_left_inc_click(u32, u32) {
-    send_event(65663, 0);
-    return 0;
-}
-u32 GAUGE_CALLBACK hud_verde_upper_left_dec_click(u32, u32) {
-    send_event(65662, 0);
-    return 0;
-}
-u32 GAUGE_CALLBACK hud_verde_heading_set_dec_click(u32, u32) {
-    send_event(65880, 0);
-    return 0;
-}
-u32 GAUGE_CALLBACK hud_verde_heading_set_inc_click(u32, u32) {
-    send_event(65879, 0);
-    return 0;
-}
-u32 GAUGE_CALLBACK hud_verde_baro_inc_click(u32, u32) {
-    send_event(event::IncreaseAltimeterSetting, 0);
-    return 0;
-}
-u32 GAUGE_CALLBACK hud_verde_baro_dec_click(u32, u32) {
-    send_event(event::DecreaseAltimeterSetting, 0);
-    return 0;
-}
-u32 GAUGE_CALLBACK hud_verde_gps_nav_click(u32, u32) {
-    send_event(event::ToggleGpsNavSource, 0);
-    return 0;
-}
+constexpr MouseCallback hud_verde_cluster_centre_click = click_sends<65866>;
+constexpr MouseCallback hud_verde_cluster_upper_click = click_sends<65862>;
+constexpr MouseCallback hud_verde_cluster_lower_click = click_sends<65863>;
+constexpr MouseCallback hud_verde_cluster_left_click = click_sends<65864>;
+constexpr MouseCallback hud_verde_cluster_right_click = click_sends<65865>;
+constexpr MouseCallback hud_verde_upper_left_inc_click = click_sends<65663>;
+constexpr MouseCallback hud_verde_upper_left_dec_click = click_sends<65662>;
+constexpr MouseCallback hud_verde_heading_set_dec_click = click_sends<65880>;
+constexpr MouseCallback hud_verde_heading_set_inc_click = click_sends<65879>;
+constexpr MouseCallback hud_verde_baro_inc_click = click_sends<event::IncreaseAltimeterSetting>;
+constexpr MouseCallback hud_verde_baro_dec_click = click_sends<event::DecreaseAltimeterSetting>;
+constexpr MouseCallback hud_verde_gps_nav_click = click_sends<event::ToggleGpsNavSource>;
 
 u32 GAUGE_CALLBACK hud_verde_marker_click(u32, u32) {
     marker_click_count = count_up(marker_click_count);

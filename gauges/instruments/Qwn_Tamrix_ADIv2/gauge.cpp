@@ -108,15 +108,8 @@ double GAUGE_CALLBACK qwn_tamrix_adiv2_inclinometer_ball_value(NeedleElement* se
     return self->source_variable.value;
 }
 
-u32 GAUGE_CALLBACK qwn_tamrix_adiv2_top_inc_click(u32, u32) {
-    send_event(65663, 0);
-    return 0;
-}
-
-u32 GAUGE_CALLBACK qwn_tamrix_adiv2_top_dec_click(u32, u32) {
-    send_event(65662, 0);
-    return 0;
-}
+constexpr MouseCallback qwn_tamrix_adiv2_top_inc_click = click_sends<65663>;
+constexpr MouseCallback qwn_tamrix_adiv2_top_dec_click = click_sends<65662>;
 
 constinit auto ball_table = nonlinearity_table(BallScale);
 

@@ -39,15 +39,8 @@ u32 GAUGE_CALLBACK sw_salvjet_button_click(u32, u32) {
     return 0;
 }
 
-u32 GAUGE_CALLBACK sw_salvjet_label_right_click(u32, u32) {
-    send_event(65732, 0);
-    return 0;
-}
-
-u32 GAUGE_CALLBACK sw_salvjet_label_left_click(u32, u32) {
-    send_event(65591, 0);
-    return 0;
-}
+constexpr MouseCallback sw_salvjet_label_right_click = click_sends<65732>;
+constexpr MouseCallback sw_salvjet_label_left_click = click_sends<65591>;
 
 u32 GAUGE_CALLBACK sw_salvjet_screw_click(u32, u32) {
     if (press_count == 0) armed = 0;
