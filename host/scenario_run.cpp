@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "host/scenario.h"
+#include "host/text_file.h"
 
 namespace host {
 
@@ -14,28 +15,6 @@ std::string number(double v) {
     char buf[32];
     std::snprintf(buf, sizeof buf, "%.6g", v);
     return buf;
-}
-
-// A gauge's text as the log shows it: the modules write the Western European single-byte
-// characters (the degree sign is 0xB0), shown here as the same characters in UTF-8.
-std::string quoted(const std::string& s) {
-    std::string out = "\"";
-    for (unsigned char c : s) {
-        if (c == '"' || c == '\\') {
-            out += '\\';
-            out += static_cast<char>(c);
-        } else if (c >= 0xA0) {
-            out += static_cast<char>(0xC0 | c >> 6);
-            out += static_cast<char>(0x80 | (c & 0x3F));
-        } else if (c < 0x20 || c >= 0x7F) {
-            char buf[8];
-            std::snprintf(buf, sizeof buf, "\\x%02X", c);
-            out += buf;
-        } else {
-            out += static_cast<char>(c);
-        }
-    }
-    return out + "\"";
 }
 
 }  // namespace
@@ -100,9 +79,9 @@ void ScenarioRun::take_logs() {
         static const char* kinds[] = {"play", "stop", "terminate"};
         text += std::string("  sound ") + kinds[s.kind];
         if (s.kind == SoundCall::Play)
-            text.append(" ").append(quoted(s.path)).append(" id ").append(quoted(s.id)).append(" loop ").append(
+            text.append(" ").append(shown_in_log(s.path)).append(" id ").append(shown_in_log(s.id)).append(" loop ").append(
                 std::to_string(s.loop));
-        if (s.kind == SoundCall::Stop) text.append(" id ").append(quoted(s.id));
+        if (s.kind == SoundCall::Stop) text.append(" id ").append(shown_in_log(s.id));
         text += "\n";
     }
     put(text);
@@ -135,7 +114,7 @@ void ScenarioRun::log_frame(const std::string& frame) {
             switch (e->element_kind) {
                 case frame::ElementKindNeedle: line += "needle " + number(r.value); break;
                 case frame::ElementKindIcon: line += "icon " + number(r.value); break;
-                case frame::ElementKindString: line += "text " + quoted(r.text); break;
+                case frame::ElementKindString: line += "text " + shown_in_log(r.text); break;
                 case frame::ElementKindSlider: line += "slider " + number(r.value) + "," + number(r.y); break;
                 case frame::ElementKindMovingImage: line += "moving " + number(r.value) + "," + number(r.y); break;
                 case frame::ElementKindSprite:

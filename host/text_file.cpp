@@ -85,10 +85,14 @@ bool parse_real(const std::string& word, double& value) {
     return true;
 }
 
-std::string shown(const std::string& word, size_t longest) {
+namespace {
+
+// In double quotes, unprintable bytes as \xNN, the upper half of the single-byte set as UTF-8
+// where asked, cut after `longest` characters with "...".
+std::string quoted(const std::string& text, size_t longest, bool upper_half_as_utf8) {
     std::string out = "\"";
     size_t kept = 0;
-    for (unsigned char c : word) {
+    for (unsigned char c : text) {
         if (kept == longest) {
             out += "...";
             break;
@@ -97,6 +101,9 @@ std::string shown(const std::string& word, size_t longest) {
         if (c == '"' || c == '\\') {
             out += '\\';
             out += static_cast<char>(c);
+        } else if (upper_half_as_utf8 && c >= 0xA0) {
+            out += static_cast<char>(0xC0 | c >> 6);
+            out += static_cast<char>(0x80 | (c & 0x3F));
         } else if (c < 0x20 || c >= 0x7F) {
             char buf[8];
             std::snprintf(buf, sizeof buf, "\\x%02X", c);
@@ -107,5 +114,11 @@ std::string shown(const std::string& word, size_t longest) {
     }
     return out + "\"";
 }
+
+}  // namespace
+
+std::string shown(const std::string& word, size_t longest) { return quoted(word, longest, false); }
+
+std::string shown_in_log(const std::string& text) { return quoted(text, std::string::npos, true); }
 
 }  // namespace host

@@ -20,5 +20,9 @@ bool parse_real(const std::string& word, double& value);
 // A word as a message shows it: in double quotes, unprintable bytes as \xNN, cut after
 // `longest` characters with "..." so that a long value does not bury the message.
 std::string shown(const std::string& word, size_t longest = 40);
+// A module's text (a readout, a sound's path or id) as the log shows it: in double quotes, the
+// Western European single-byte characters the modules write (the degree sign is 0xB0) as the
+// same characters in UTF-8, other unprintable bytes as \xNN.
+std::string shown_in_log(const std::string& text);
 
 }  // namespace host
