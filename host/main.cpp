@@ -57,8 +57,10 @@ void usage(std::FILE* to) {
                  "\n"
                  "  --scenario FILE      the scenario to play (default %s)\n"
                  "  --layout FILE        where the gauges sit on the panel (default %s)\n"
-                 "  --out DIR            the folder the run writes, replaced whole when the run succeeds\n"
-                 "                       (default %s, under the current folder)\n"
+                 "  --out DIR            the folder the run writes (default %s, under the current folder): a new\n"
+                 "                       or empty folder, or an earlier run's output, which the run replaces\n"
+                 "                       whole when it succeeds; any other folder, and the current folder or\n"
+                 "                       one that holds it, is refused\n"
                  "  --gauge NAME         runs the whole panel but draws only this gauge's pictures\n"
                  "  --modules DIR        where the <GaugeName>.gau files of this (%s) build lie (default %s)\n"
                  "  --sound-module FILE  the stand-in sound module (default %s)\n"
@@ -186,6 +188,8 @@ int main(int argc, char** argv) {
         if ((s.kind == host::ScenarioStep::Click || s.kind == host::ScenarioStep::ClickAt) && !layout.find(s.name))
             return fail(o.scenario + ":" + std::to_string(s.line) + ": " + s.name + " is not placed in " + o.layout);
     if (!o.gauge.empty() && !layout.find(o.gauge)) return fail(o.gauge + " is not placed in " + o.layout);
+    host::OutFolder out(o.out);
+    if (!out.check(&error)) return fail(error);
     std::error_code ec;
     if (!fs::is_directory(o.modules, ec))
         return fail(o.modules + ": no such folder of modules (the " + std::string(BuildName) +
@@ -194,7 +198,7 @@ int main(int argc, char** argv) {
     host::Host host(o.modules, o.sound_module);
     host.set_call_log(false);
     if (!host.load_sound_module(&error)) return fail(error);
-    std::string log = std::string("# cockpit run\n# scenario ") + o.scenario + "\n# layout " + o.layout +
+    std::string log = std::string(host::RunMark) + "\n# scenario " + o.scenario + "\n# layout " + o.layout +
                       "\n# modules " + o.modules + "\n" + host::log_format_help();
     std::vector<std::pair<std::string, std::string>> refusals;
     int built = 0;
@@ -238,7 +242,6 @@ int main(int argc, char** argv) {
     }
     log += "# loaded " + std::to_string(loaded) + " of " + std::to_string(layout.gauges.size()) + " gauges\n";
 
-    host::OutFolder out(o.out);
     if (!out.begin(&error)) return fail(error);
     std::signal(SIGINT, on_stop_signal);
     std::signal(SIGTERM, on_stop_signal);

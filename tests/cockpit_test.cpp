@@ -11,7 +11,9 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iterator>
+#include <map>
 #include <string>
 #include <thread>
 #include <vector>
@@ -165,6 +167,111 @@ TEST_F(Cockpit, OutHoldsExactlyTheLastWholeRun) {
     EXPECT_EQ(entries(dir_), (std::vector<std::string>{"badclick.scenario", "empty.scenario", "one.scenario", "out",
                                                        "small.layout", "stderr", "stdout", "two.scenario"}))
         << "nothing left beside out/";
+}
+
+// Everything below a folder, links not followed: each path with its bytes, "folder" or where it links.
+std::map<std::string, std::string> snapshot(const fs::path& top) {
+    std::map<std::string, std::string> seen;
+    for (const auto& e : fs::recursive_directory_iterator(top)) {
+        const std::string at = fs::relative(e.path(), top).string();
+        seen[at] = e.is_symlink() ? "link to " + fs::read_symlink(e.path()).string()
+                   : e.is_directory() ? "folder"
+                                      : slurp(e.path());
+    }
+    return seen;
+}
+
+// The paths of `before` that are gone or changed in `after`.
+std::vector<std::string> lost_or_changed(const std::map<std::string, std::string>& before,
+                                         const std::map<std::string, std::string>& after) {
+    std::vector<std::string> lost;
+    for (const auto& [at, was] : before)
+        if (auto now = after.find(at); now == after.end() || now->second != was) lost.push_back(at);
+    return lost;
+}
+
+// A run replaces its output folder whole, so it takes only a folder that holds nothing of anyone
+// else's; any other is refused before anything is written, and everything in it is kept.
+TEST_F(Cockpit, OutFolderIsReplacedOnlyWhenNothingOfAnyoneElsesIsInIt) {
+    spit(dir_ / "one.scenario", "frame c\n");
+    const fs::path tree = dir_ / "tree";
+    auto earlier_run = [&](const fs::path& out) {
+        ASSERT_EQ(run({"--layout", (dir_ / "small.layout").string(), "--scenario", (dir_ / "two.scenario").string(),
+                       "--out", out.string()})
+                      .status,
+                  0);
+    };
+    const struct {
+        const char* row;
+        std::function<void()> set_up;  // makes what lies in `tree` before the run
+        const char* cwd;               // where the run starts, below `tree`
+        const char* out;               // as the user types it
+        int status;
+        std::string says;              // on stderr; for a run that succeeds, empty
+    } rows[] = {
+        {"a new folder", [] {}, "", "out", 0, ""},
+        {"an empty folder", [&] { fs::create_directories(tree / "out"); }, "", "out", 0, ""},
+        {"an earlier run's output", [&] { earlier_run(tree / "out"); }, "", "out", 0, ""},
+        {"an earlier run's output and a user's file",
+         [&] {
+             earlier_run(tree / "out");
+             spit(tree / "out" / "notes.txt", "mine");
+         },
+         "", "out", 1, "out: holds files that no run wrote (notes.txt); give a new or empty folder, or an earlier run's output"},
+        {"a folder of the user's",
+         [&] {
+             fs::create_directories(tree / "mydata");
+             spit(tree / "mydata" / "keep.txt", "mine");
+         },
+         "", "mydata", 1, "mydata: holds files that no run wrote (keep.txt)"},
+        {"the current folder, a repository",
+         [&] {
+             fs::create_directories(tree / ".git");
+             spit(tree / ".git" / "HEAD", "ref: refs/heads/main\n");
+             spit(tree / "README.md", "# mine\n");
+         },
+         "", ".", 1, ".: is the current folder, which a run would replace whole"},
+        {"the folder that holds the current folder",
+         [&] {
+             earlier_run(tree);  // an earlier output, refused all the same
+         },
+         "a", "..", 1, "..: holds the current folder"},
+        {"a link to a folder of the user's",
+         [&] {
+             fs::create_directories(tree / "mydata");
+             spit(tree / "mydata" / "keep.txt", "mine");
+             fs::create_directory_symlink("mydata", tree / "link");
+         },
+         "", "link", 1, "link: holds files that no run wrote (keep.txt)"},
+        {"a plain file", [&] { spit(tree / "out", "a file where the folder should be"); }, "", "out", 1,
+         "out: cannot be the output folder: it is a file"},
+    };
+    for (const auto& r : rows) {
+        SCOPED_TRACE(r.row);
+        fs::remove_all(tree);
+        fs::create_directories(tree);
+        r.set_up();
+        const auto before = snapshot(tree);
+        Result result = run({"--layout", (dir_ / "small.layout").string(), "--scenario", (dir_ / "one.scenario").string(),
+                             "--out", r.out},
+                            tree / r.cwd);
+        EXPECT_EQ(result.status, r.status) << result.err;
+        if (r.status == 0) {
+            EXPECT_EQ(result.err, "");
+            EXPECT_EQ(entries(tree / r.out), (std::vector<std::string>{"c", "c.png", "cockpit.log"}));
+        } else {
+            EXPECT_EQ(result.err.rfind("cockpit: ", 0), 0u) << result.err;
+            EXPECT_EQ(std::count(result.err.begin(), result.err.end(), '\n'), 1) << "one line: " << result.err;
+            EXPECT_NE(result.err.find(r.says), std::string::npos) << result.err;
+            EXPECT_EQ(result.err.find("(cockpit --help"), std::string::npos) << "a refusal is not a usage error";
+            EXPECT_EQ(lost_or_changed(before, snapshot(tree)), std::vector<std::string>{})
+                << "everything that was there is kept, byte for byte";
+            EXPECT_EQ(snapshot(tree).size(), before.size()) << "and nothing is added";
+        }
+        EXPECT_EQ(entries(dir_), (std::vector<std::string>{"one.scenario", "small.layout", "stderr", "stdout", "tree",
+                                                           "two.scenario"}))
+            << "no staging folder or lock left beside the tree";
+    }
 }
 
 // A long run interrupted, and a second run into the same folder while the first is going.
