@@ -5,8 +5,17 @@
 
 Every figure is an instruction count. An update is the whole panel: the refresh message to
 every module, then every element callback once; its module side is what runs inside the module
-files (frame, gauges and printer), its host side everything else. Updates are counted as the
-difference of two runs, so that set-up drops out.
+files (frame, gauges and printer) and in the C library routines they call (fmod, the loader's
+look-ups and the string compares these make), its host side everything else. Updates are
+counted as the difference of two runs, so that set-up drops out.
+
+The updates and pictures are counted in two states (bench.cpp says how each is made):
+  cold    every token 0 but the main bus voltage, which steps 28, 29, 30 V each update; the
+          pictures after it with nothing changed;
+  flight  the default scenario (host/panel/default.scenario) run to its first frame in the
+          climb, and apart to its first in the cruise; then each update moves every token the
+          scenario ramps by -0.2 %, 0 or +0.2 % of its value there, with a picture after each
+          update.
 """
 import os
 import re
@@ -17,6 +26,9 @@ import tempfile
 
 FEW_UPDATES, MANY_UPDATES = 20, 220
 FRAMES = 2
+# The points of the default flight whose state the flight figures are taken in: the first frame
+# whose name holds the word.
+FLIGHT_POINTS = ("climb", "cruise")
 ALL_MODULES = 78
 
 root = os.path.dirname(os.path.dirname(os.path.dirname(os.path.abspath(__file__))))
@@ -32,27 +44,6 @@ def callgrind(args, extra):
     if run.returncode != 0:
         sys.exit("bench failed:\n" + run.stderr[-2000:])
     return out, run.stdout
-
-
-def self_cost_by_object(path):
-    """Instructions executed inside each object file, from an uncompressed callgrind file."""
-    costs = {}
-    ob = None
-    skip_next = False
-    with open(path) as f:
-        for line in f:
-            if line.startswith("ob="):
-                ob = line[3:].strip()
-            elif line.startswith("calls="):
-                skip_next = True  # the next cost line is the call's inclusive cost
-            elif line[:1].isdigit() or line[:1] in "+-*":
-                if skip_next:
-                    skip_next = False
-                    continue
-                parts = line.split()
-                if len(parts) >= 2:
-                    costs[ob] = costs.get(ob, 0) + int(parts[1])
-    return costs
 
 
 def inclusive_costs(path):
@@ -71,12 +62,89 @@ def find(costs, pattern):
     return sum(v for k, v in costs.items() if re.search(pattern, k))
 
 
-def update_split(updates):
-    path, _ = callgrind([updates, 0], ["--collect-atstart=no", "--toggle-collect=*bench_update*"])
-    costs = self_cost_by_object(path)
-    os.unlink(path)
-    module = sum(v for k, v in costs.items() if k and k.endswith(".gau"))
-    return module, sum(costs.values()) - module
+# The C library and the loader, whose routines a module calls; what they cost there is the
+# module's.
+C_LIBRARY = re.compile(r"/(libc|libm|libdl|libpthread|ld-linux[\w.-]*?)\.so[\w.]*$")
+
+
+def is_module(ob):
+    return bool(ob) and ob.endswith(".gau")
+
+
+def is_c_library(ob):
+    return bool(ob) and bool(C_LIBRARY.search(ob))
+
+
+def update_costs(path):
+    """From an uncompressed callgrind file: the instructions run inside the modules and in the C
+    library on their behalf, everything else, and per C library routine the modules called, the
+    calls and their inclusive instructions. A call's callee lies in its caller's object unless a
+    cob= line names another."""
+    self_costs = {}
+    called = {}  # (object, routine) -> [calls, inclusive instructions]
+    back = {}  # (object, routine) -> what the C library's routine ran calling back into a module
+    ob = fn = None
+    cob = cfn = None
+    call = None
+    with open(path) as f:
+        for line in f:
+            if line.startswith("ob="):
+                ob = line[3:].strip()
+            elif line.startswith("fn="):
+                fn = line[3:].strip()
+            elif line.startswith("cob="):
+                cob = line[4:].strip()
+            elif line.startswith("cfn="):
+                cfn = line[4:].strip()
+            elif line.startswith("calls="):
+                call = (cob or ob, cfn, int(line[6:].split()[0]))
+                cob = None
+            elif line[:1].isdigit() or line[:1] in "+-*":
+                parts = line.split()
+                if len(parts) < 2:
+                    continue
+                cost = int(parts[1])
+                if call is None:
+                    self_costs[ob] = self_costs.get(ob, 0) + cost
+                    continue
+                callee, routine, count = call
+                call = None
+                if is_module(ob) and is_c_library(callee):
+                    c = called.setdefault((os.path.basename(callee), routine), [0, 0])
+                    c[0] += count
+                    c[1] += cost
+                elif is_c_library(ob) and is_module(callee):
+                    key = (os.path.basename(ob), fn)
+                    back[key] = back.get(key, 0) + cost
+    module = sum(v for k, v in self_costs.items() if is_module(k))
+    library = sum(c[1] for c in called.values()) - sum(back.values())
+    for key, cost in back.items():
+        if key in called:
+            called[key][1] -= cost
+    return module + library, sum(self_costs.values()) - module - library, library, called
+
+
+def update_split(state):
+    """One update's module side, host side and C library part (the module side holds it), and
+    the C library routines the modules call: calls and instructions per update. The state is
+    "cold" or a flight point."""
+    function = "bench_update" if state == "cold" else "bench_flight_update"
+    point = FLIGHT_POINTS[0] if state == "cold" else state
+    counted = {}
+    for n in (FEW_UPDATES, MANY_UPDATES):
+        counts = [n, 0] if state == "cold" else [0, n]
+        path, _ = callgrind(counts + [0, point], ["--collect-atstart=no", "--toggle-collect=*%s(*" % function])
+        counted[n] = update_costs(path)
+        os.unlink(path)
+    few, many = counted[FEW_UPDATES], counted[MANY_UPDATES]
+    per = MANY_UPDATES - FEW_UPDATES
+    # Calls are counted whether or not the costs are collected: the runs differ in the updates
+    # alone, so the difference of the counts is theirs.
+    routines = {}
+    for key in set(few[3]) | set(many[3]):
+        a, b = few[3].get(key, [0, 0]), many[3].get(key, [0, 0])
+        routines[key] = ((b[0] - a[0]) / per, (b[1] - a[1]) / per)
+    return tuple((many[k] - few[k]) / per for k in range(3)) + (routines,)
 
 
 rows = []
@@ -86,19 +154,41 @@ def row(what, figure, target=None, unit=""):
     rows.append((what, figure, target, unit))
 
 
-# Everything but the update split, in one run; the sizes of the real modules too where the
-# windows build has made them.
+state_rows = []
+
+
+def state_row(what, figures, target=None):
+    state_rows.append((what, figures, target))
+
+
+# Everything but the update split, in one run for each flight point (the first run's figures
+# serve for the rest); the sizes of the real modules too where the windows build has made them.
 windows_modules = os.path.join(root, "dist")
 extra = []
 if os.path.isdir(windows_modules) and any(f.endswith(".gau") for f in os.listdir(windows_modules)):
     extra = [windows_modules]
-path, stdout = callgrind([FEW_UPDATES, FRAMES] + extra, [])
-costs = inclusive_costs(path)
-os.unlink(path)
+
+
+def whole_run(point):
+    """Inclusive costs by function, what the bench printed, and its lines by their first word."""
+    path, stdout = callgrind([FEW_UPDATES, FEW_UPDATES, FRAMES, point] + extra, [])
+    costs = inclusive_costs(path)
+    os.unlink(path)
+    return costs, stdout, {line.split()[0]: line.split()[1:] for line in stdout.splitlines() if line.strip()}
+
+
+runs = {point: whole_run(point) for point in FLIGHT_POINTS}
+costs, stdout, said = runs[FLIGHT_POINTS[0]]
 
 sizes = [line.split()[1:] for line in stdout.splitlines() if line.startswith("size ")]
 real_sizes = [line.split()[1:] for line in stdout.splitlines() if line.startswith("realsize ")]
 modules = len(sizes)
+# The routines the C library picks by the processor have no name there: their places.
+routine_names = {}
+for line in stdout.splitlines():
+    if line.startswith("cfunc "):
+        name, library, place = line.split()[1:]
+        routine_names[(os.path.basename(library), place)] = name
 
 # Printing: per format, the frame's printer and the C library's, on gauge values and on any float,
 # each less what the loop and the call cost (a loop calling a routine that does nothing).
@@ -118,22 +208,34 @@ row("printing: median, glibc's snprintf, per call", statistics.median(f[1] for f
 row("printing: worst format / glibc, gauge values", max(f[0] / f[1] for f in formats), 1.0, "x")
 row("printing: worst format / glibc, any float", max(f[2] / f[3] for f in formats), 1.0, "x")
 
-few = update_split(FEW_UPDATES)
-many = update_split(MANY_UPDATES)
-per = MANY_UPDATES - FEW_UPDATES
-module_side = (many[0] - few[0]) / per
-host_side = (many[1] - few[1]) / per
-row("update: module side, %d modules" % modules, module_side)
-row("update: module side, scaled to %d modules" % ALL_MODULES, module_side * ALL_MODULES / modules, 12000)
-row("update: host side, %d modules" % modules, host_side)
-row("update: host side, scaled to %d modules" % ALL_MODULES, host_side * ALL_MODULES / modules, 20000)
-
 load = find(costs, r"bench_load\(")
 row("load and check, %d modules" % modules, load)
 row("load and check, scaled to %d modules" % ALL_MODULES, load * ALL_MODULES / modules, 10e6)
-row("picture: first whole panel", find(costs, r"bench_first_picture\("), 80e6)
-row("picture: steady whole panel", find(costs, r"bench_steady_picture\(") / FRAMES, 30e6)
-row("picture: whole panel after the bus voltage changed", find(costs, r"bench_changed_picture\("))
+
+states = ("cold",) + FLIGHT_POINTS
+split = {state: update_split(state) for state in states}
+scale = ALL_MODULES / modules
+
+
+def per_state(figure):
+    return [figure(state) for state in states]
+
+
+def pictures(cold_function, flight_function, per=1):
+    return [find(costs, cold_function) / per] + [find(runs[p][0], flight_function) / per for p in FLIGHT_POINTS]
+
+
+state_row("update: module side, %d modules" % modules, per_state(lambda s: split[s][0]))
+state_row("update: module side, scaled to %d modules" % ALL_MODULES, per_state(lambda s: split[s][0] * scale), 12000)
+state_row("update: of the module side, in the C library", per_state(lambda s: split[s][2]))
+state_row("update: host side, %d modules" % modules, per_state(lambda s: split[s][1]))
+state_row("update: host side, scaled to %d modules" % ALL_MODULES, per_state(lambda s: split[s][1] * scale), 20000)
+state_row("picture: first whole panel", pictures(r"bench_first_picture\(", r"bench_flight_first_picture\("), 80e6)
+state_row("picture: the next whole panel", pictures(r"bench_steady_picture\(", r"bench_flight_picture\(", FRAMES),
+          30e6)
+state_row("picture: whole panel after the bus voltage changed",
+          [find(costs, r"bench_changed_picture\(")] + [None] * len(FLIGHT_POINTS))
+
 
 def total(s):
     return int(s[2]) + int(s[3])
@@ -153,6 +255,11 @@ for label, table in (("windows", real_sizes), ("native", sizes)):
             10240 if real_limit else None)
     row("size, %s: all %d modules, bytes" % (label, len(table)), sum(total(s) for s in table))
 
+
+def number(v):
+    return "" if v is None else "{:,.0f}".format(v)
+
+
 print("%-64s %14s %12s %7s" % ("figure (instructions unless said)", "measured", "target", "ratio"))
 for what, figure, target, unit in rows:
     shown = ("%.2f" % figure) if unit == "x" else "{:,.0f}".format(figure)
@@ -161,6 +268,40 @@ for what, figure, target, unit in rows:
     else:
         t = ("%.2f" % target) if unit == "x" else "{:,.0f}".format(target)
         print("%-64s %14s %12s %7.2f" % (what, shown, t, figure / target))
+print()
+heads = ("cold",) + FLIGHT_POINTS
+print("%-52s" % "update and picture (instructions)" + "".join(" %12s" % h for h in heads) + " %12s   %s" %
+      ("target", "over the target"))
+for what, figures, target in state_rows:
+    line = "%-52s" % what + "".join(" %12s" % number(f) for f in figures)
+    if target is not None:
+        line += " %12s   " % number(target) + " ".join("%5.2f" % (f / target) for f in figures)
+    print(line.rstrip())
+print("Each state on a panel loaded afresh; the flight figures stand against the same targets.")
+print("  cold:   every token 0 but the main bus voltage, which steps 28, 29, 30 V each update; the next")
+print("          picture is drawn with nothing changed since the first")
+for p in FLIGHT_POINTS:
+    frame, at = runs[p][2]["flight"][0:2]
+    print("  %-7s the default scenario run to its frame %s (%s updates)," % (p + ":", frame, at))
+print("          then each update moves the %s tokens the scenario ramps by -0.2 %%, 0 or +0.2 %% of their" %
+      said["flight"][2])
+print("          value there; the next picture is drawn after each update")
+changed = [said["cold"][0]] + [runs[p][2]["flight"][3] for p in FLIGHT_POINTS]
+print("  elements whose result one update changes, of %s: %s" %
+      (said["cold"][1], ", ".join("%s %s" % hc for hc in zip(heads, changed))))
+print()
+print("%-46s" % "C library routines the modules call, per update" +
+      "".join(" %8s %12s" % (h, "instructions") for h in heads))
+for key in sorted(set().union(*(split[s][3] for s in states))):
+    if all(round(split[s][3].get(key, (0, 0))[0], 1) == 0 for s in states):
+        continue  # called in the first update only (a library found and kept)
+    library, routine = key
+    line = "%-46s" % ("%s (%s)" % (routine_names.get(key, routine), library))
+    for s in states:
+        calls, instructions = split[s][3].get(key, (0, 0))
+        line += " %8.1f %12s" % (calls, number(instructions))
+    print(line)
+print("(calls; instructions: what the routine runs and all it calls, but the calls back into the module)")
 print()
 print("%-18s %9s %9s %9s %9s" % ("format", "frame", "glibc", "frame*", "glibc*"))
 names = re.findall(r'X\("((?:[^"\\]|\\.)*)"\)', open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "bench.cpp")).read().split("#define GAUGE_FORMATS(X)")[1].split("#define AS_TEXT")[0])

@@ -5,7 +5,8 @@
 //            --toggle-collect='*_text(*' update_cost <GaugeName>... 1000
 // (older gauges' routines end in _service and _value), and once more with 0 updates: the
 // difference over 1000 is one update, the host's answers to the service calls included; the
-// modules' own share is the part callgrind_annotate puts in the .gau files.
+// modules' own share is the part callgrind_annotate puts in the .gau files, and what the C
+// library runs for their calls of it (fmod, the loader's look-ups; run.py counts it so).
 #include <cstdio>
 #include <cstdlib>
 #include <string>
