@@ -242,6 +242,8 @@ TEST_F(Cockpit, MessagesNameTheFileLineAndReason) {
     spit(dir_ / "long.scenario", "token Altitude " + std::string(1000000, '9') + "\n");
     spit(dir_ / "bom.scenario", "\xEF\xBB\xBF" "frame only\n");
     spit(dir_ / "unplaced.scenario", "frame a\nclick Vt482_Ind_HSI 0\n");
+    spit(dir_ / "one-area.scenario", "frame a\nclick Vt482_Lamp_MIL_Avionics 1\n");
+    spit(dir_ / "no-area.scenario", "frame a\nclick Vt482_Ind_VSI 0\n");
     const struct {
         std::string scenario;
         int status;
@@ -251,6 +253,8 @@ TEST_F(Cockpit, MessagesNameTheFileLineAndReason) {
         {"long.scenario", 1, ":1: \"9999999999999999999999999999999999999999...\" is not a number"},
         {"missing.scenario", 1, "missing.scenario: cannot be read: No such file or directory"},
         {"unplaced.scenario", 1, ":2: Vt482_Ind_HSI is not placed in"},
+        {"one-area.scenario", 1, ":2: Vt482_Lamp_MIL_Avionics has 1 click area, no area 1\n"},
+        {"no-area.scenario", 1, ":2: Vt482_Ind_VSI has 0 click areas, no area 0\n"},
         {"bom.scenario", 0, ""},
     };
     for (const auto& c : cases) {
@@ -292,14 +296,51 @@ TEST_F(Cockpit, ProgressOnATerminal) {
     EXPECT_GT(shown.find('\n'), shown.find("cockpit: 2 gauges loaded")) << "the progress keeps to one line";
 }
 
-// The project's own command answers questions about the cockpit without building anything.
-TEST_F(Cockpit, PanelScriptHelpNeedsNoBuild) {
-    const std::string command = "cd " + dir_.string() + " && " PROJECT_DIR "/panel run --help >stdout 2>stderr";
-    const auto started = std::chrono::steady_clock::now();
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
-    EXPECT_EQ(slurp(dir_ / "stdout").rfind("usage: ", 0), 0u) << slurp(dir_ / "stdout");
-    EXPECT_EQ(slurp(dir_ / "stderr"), "");
+// The project's own command, run as a user types it from the project's folder: the questions
+// about the cockpit are answered by the cockpit itself, which names the command typed, and
+// none of these cases builds or installs anything.
+TEST_F(Cockpit, PanelScriptAnswersWithoutABuild) {
+    const std::string version = run({"--version"}).out;
+    ASSERT_EQ(version.rfind("cockpit ", 0), 0u) << version;
+    const struct {
+        const char* command;
+        int status;
+        std::string out;  // what stdout starts with
+        std::string err;  // what stderr starts with
+    } cases[] = {
+        {"./panel run --help", 0, "usage: ./panel run [option ...]\nRuns the panel through a scenario", ""},
+        {"./panel run --version", 0, version, ""},
+        {"./panel --version", 0, version, ""},
+        {"./panel help", 0, "usage: ./panel [run [cockpit options] | test | help | --version]\n", ""},
+        {"./panel bogus", 2, "", "panel: unknown command \"bogus\"\nusage: ./panel [run"},
+        {"./panel --bogus", 2, "", "panel: unknown command \"--bogus\"\nusage: ./panel [run"},
+    };
+    for (const auto& c : cases) {
+        const std::string command = std::string("cd " PROJECT_DIR " && ") + c.command + " >" +
+                                    (dir_ / "stdout").string() + " 2>" + (dir_ / "stderr").string();
+        const auto started = std::chrono::steady_clock::now();
+        const int status = std::system(command.c_str());
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << c.command;
+        EXPECT_EQ(WIFEXITED(status) ? WEXITSTATUS(status) : -1, c.status) << c.command;
+        const std::string out = slurp(dir_ / "stdout"), err = slurp(dir_ / "stderr");
+        EXPECT_EQ(out.rfind(c.out, 0), 0u) << c.command << "\n" << out;
+        EXPECT_EQ(err.rfind(c.err, 0), 0u) << c.command << "\n" << err;
+        if (c.out.empty()) EXPECT_EQ(out, "") << c.command;
+        if (c.err.empty()) EXPECT_EQ(err, "") << c.command;
+    }
+}
+
+// A wrong command line ends by naming the command that lists the options: the one the panel
+// script says it was run as, else the cockpit's own name.
+TEST_F(Cockpit, WrongCommandLineNamesTheCommandTyped) {
+    for (const char* typed : {"", "./panel run", "../trainer/panel run"}) {
+        ::setenv("COCKPIT_COMMAND", typed, 1);
+        Result r = run({"--bogus"});
+        ::unsetenv("COCKPIT_COMMAND");
+        EXPECT_EQ(r.status, 2);
+        const std::string command = *typed ? typed : "cockpit";
+        EXPECT_EQ(r.err, "cockpit: unknown argument \"--bogus\"\n(" + command + " --help lists the options)\n");
+    }
 }
 
 // --gauge runs the whole panel, so that a gauge drawn alone shows what it shows in the panel,
