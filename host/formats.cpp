@@ -66,7 +66,7 @@ std::string formats_page() {
         "### Tokens\n"
         "\n"
         "A token is a simulator variable. Every token a gauge reads is here; `token` and `ramp` set it in\n"
-        "the unit given (a token a gauge carries but never reads has no name and is given by number).\n"
+        "the unit given (a token no gauge reads has no name and is given by number).\n"
         "\n" +
         name_table(token_names(), "Token") +
         "\n"
