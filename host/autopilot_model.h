@@ -1,7 +1,7 @@
 // The simulator's autopilot as far as the autopilot panel needs it: toggle and set events switch
 // the mode tokens the lamps read, the stepping events move the selected airspeed (1 kt), vertical
 // speed (100 ft/min) and altitude (100 ft) within bounds. Events without an effect the panel
-// relies on (65792, 65706, auto-coordination on and off) change nothing.
+// relies on (BeforeAutoThrottleArm, TakeOffTrimFirst, auto-coordination on and off) change nothing.
 //
 // The simulator answers an event between updates. The model takes the events as they are sent
 // and answers them before the refresh of a later update: the next one, or `lag` updates after it,

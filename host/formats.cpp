@@ -30,8 +30,8 @@ std::string formats_page() {
     std::string page =
         "# The cockpit's file formats\n"
         "\n"
-        "This page is printed by `cockpit --formats` from the readers' own tables and the list of names in\n"
-        "`frame/token_list.h`; do not edit it by hand.\n"
+        "This page is printed by `./panel run --formats` from the readers' own tables and the list of names\n"
+        "in `frame/token_list.h`; do not edit it by hand.\n"
         "\n"
         "Both files are plain text, one statement a line. `#` starts a comment; a word in double quotes\n"
         "may hold spaces; blank lines are ignored; a UTF-8 byte-order mark at the start is allowed.\n"
@@ -53,15 +53,27 @@ std::string formats_page() {
         "\n" +
         statement_table(scenario_statements()) +
         "\n"
+        "A click acts on the values of the last update: a gauge reads the simulator's variables when it\n"
+        "is updated, so a click straight after `token` statements, with no `update` between, sees the\n"
+        "values from before them.\n"
+        "\n"
+        "The ELT master lever (`Vt482_Sw_EltMast`) is OFF at every load, and while it is OFF each update\n"
+        "on which `AvionicsMaster` reads 1 sends `ToggleAvionicsMaster` (and likewise `ToggleFuelPump`,\n"
+        "`EltBatteryCutOff` and `EltSystemCutOff`), which a scenario that answers it, as the default\n"
+        "flight does, turns into avionics off: with the lever OFF the avionics cannot stay on. Click the\n"
+        "lever ON (`click Vt482_Sw_EltMast 0`) before switching them on.\n"
+        "\n"
         "### Tokens\n"
         "\n"
-        "A token is a simulator variable; `token` and `ramp` set it in the unit given here.\n"
+        "A token is a simulator variable. Every token a gauge reads is here; `token` and `ramp` set it in\n"
+        "the unit given (a token no gauge reads has no name and is given by number).\n"
         "\n" +
         name_table(token_names(), "Token") +
         "\n"
         "### Events\n"
         "\n"
-        "An event is an action a gauge sends; `respond` says how the simulator answers it.\n"
+        "An event is an action a gauge sends; every event the gauges send is here, and the log shows it\n"
+        "by number and name. `respond` says how the simulator answers it.\n"
         "\n" +
         name_table(event_names(), "Event") +
         "\n"

@@ -3,6 +3,7 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -48,10 +49,17 @@ struct Options {
     std::string sound_module = COCKPIT_SOUND_MODULE;
 };
 
+// The command as the user typed it, for the messages that tell how to get help: the panel script
+// runs this program as "./panel run" and says so in COCKPIT_COMMAND.
+const char* command_name() {
+    const char* typed = std::getenv("COCKPIT_COMMAND");
+    return typed && *typed ? typed : "cockpit";
+}
+
 void usage(std::FILE* to) {
     const Options d;
+    std::fprintf(to, "usage: %s [option ...]\n", command_name());
     std::fprintf(to,
-                 "usage: cockpit [option ...]\n"
                  "Runs the panel through a scenario: loads every gauge the layout places that is built, plays the\n"
                  "scenario's steps and writes at each of its frames the pictures and the log into one folder.\n"
                  "\n"
@@ -82,7 +90,7 @@ void usage(std::FILE* to) {
 }
 
 int refuse_usage(const std::string& why) {
-    std::fprintf(stderr, "cockpit: %s\n(cockpit --help lists the options)\n", why.c_str());
+    std::fprintf(stderr, "cockpit: %s\n(%s --help lists the options)\n", why.c_str(), command_name());
     return 2;
 }
 
@@ -236,9 +244,7 @@ int main(int argc, char** argv) {
     for (const host::ScenarioStep& s : scenario.steps) {
         if (s.kind != host::ScenarioStep::Click) continue;
         const host::Module* m = host.find(s.name);
-        if (m && static_cast<size_t>(s.area) >= m->click_areas().size())
-            return fail(scenario.file + ":" + std::to_string(s.line) + ": " + s.name + " has " +
-                        std::to_string(m->click_areas().size()) + " click areas, no area " + std::to_string(s.area));
+        if (std::string fault = m ? host::missing_click_area(scenario, s, *m) : ""; !fault.empty()) return fail(fault);
     }
     log += "# loaded " + std::to_string(loaded) + " of " + std::to_string(layout.gauges.size()) + " gauges\n";
 

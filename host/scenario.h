@@ -50,6 +50,10 @@ struct StatementHelp {
 };
 const std::vector<StatementHelp>& scenario_statements();
 
+// The fault of a click statement on an area the module does not have ("file:line: ... has n
+// click areas, no area k"), or "" when the module has the area.
+std::string missing_click_area(const Scenario& scenario, const ScenarioStep& click, const Module& module);
+
 // What the log's lines mean, written at its head.
 const char* log_format_help();
 

@@ -19,6 +19,13 @@ std::string number(double v) {
 
 }  // namespace
 
+std::string missing_click_area(const Scenario& scenario, const ScenarioStep& click, const Module& module) {
+    const size_t areas = module.click_areas().size();
+    if (static_cast<size_t>(click.area) < areas) return "";
+    return scenario.file + ":" + std::to_string(click.line) + ": " + click.name + " has " + std::to_string(areas) +
+           (areas == 1 ? " click area" : " click areas") + ", no area " + std::to_string(click.area);
+}
+
 const char* log_format_help() {
     return "# What the lines say:\n"
            "#   <n>: <statement>     scenario line n, as written, when the run reaches it\n"
@@ -165,11 +172,8 @@ bool ScenarioRun::run(const FrameFn& on_frame, std::string* error) {
                     break;
                 }
                 if (s.kind == ScenarioStep::Click) {
-                    if (static_cast<size_t>(s.area) >= m->click_areas().size()) {
-                        if (error)
-                            *error = scenario_.file + ":" + std::to_string(s.line) + ": " + s.name + " has " +
-                                     std::to_string(m->click_areas().size()) + " click areas, no area " +
-                                     std::to_string(s.area);
+                    if (std::string fault = missing_click_area(scenario_, s, *m); !fault.empty()) {
+                        if (error) *error = fault;
                         return false;
                     }
                     host_.click(*m, s.area);

@@ -7,6 +7,7 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cctype>
 #include <chrono>
 #include <cstdlib>
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include <functional>
 #include <iterator>
 #include <map>
+#include <sstream>
 #include <string>
 #include <thread>
 #include <vector>
@@ -82,6 +84,17 @@ protected:
         return r;
     }
     Result run(const std::vector<std::string>& args, const fs::path& cwd = {}) { return finish(start(args, cwd)); }
+    // A command line run by the shell in a folder, as a user types it there.
+    Result shell(const fs::path& cwd, const std::string& command) {
+        const std::string line = "cd " + cwd.string() + " && " + command + " >" + (dir_ / "stdout").string() + " 2>" +
+                                 (dir_ / "stderr").string();
+        const int status = std::system(line.c_str());
+        Result r;
+        r.status = WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+        r.out = slurp(dir_ / "stdout");
+        r.err = slurp(dir_ / "stderr");
+        return r;
+    }
     // A run of the small panel into out/ of the test's folder.
     Result small(std::vector<std::string> args) {
         args.insert(args.begin(), {"--layout", (dir_ / "small.layout").string(), "--out", (dir_ / "out").string()});
@@ -349,6 +362,8 @@ TEST_F(Cockpit, MessagesNameTheFileLineAndReason) {
     spit(dir_ / "long.scenario", "token Altitude " + std::string(1000000, '9') + "\n");
     spit(dir_ / "bom.scenario", "\xEF\xBB\xBF" "frame only\n");
     spit(dir_ / "unplaced.scenario", "frame a\nclick Vt482_Ind_HSI 0\n");
+    spit(dir_ / "one-area.scenario", "frame a\nclick Vt482_Lamp_MIL_Avionics 1\n");
+    spit(dir_ / "no-area.scenario", "frame a\nclick Vt482_Ind_VSI 0\n");
     const struct {
         std::string scenario;
         int status;
@@ -358,6 +373,8 @@ TEST_F(Cockpit, MessagesNameTheFileLineAndReason) {
         {"long.scenario", 1, ":1: \"9999999999999999999999999999999999999999...\" is not a number"},
         {"missing.scenario", 1, "missing.scenario: cannot be read: No such file or directory"},
         {"unplaced.scenario", 1, ":2: Vt482_Ind_HSI is not placed in"},
+        {"one-area.scenario", 1, ":2: Vt482_Lamp_MIL_Avionics has 1 click area, no area 1\n"},
+        {"no-area.scenario", 1, ":2: Vt482_Ind_VSI has 0 click areas, no area 0\n"},
         {"bom.scenario", 0, ""},
     };
     for (const auto& c : cases) {
@@ -399,14 +416,136 @@ TEST_F(Cockpit, ProgressOnATerminal) {
     EXPECT_GT(shown.find('\n'), shown.find("cockpit: 2 gauges loaded")) << "the progress keeps to one line";
 }
 
-// The project's own command answers questions about the cockpit without building anything.
-TEST_F(Cockpit, PanelScriptHelpNeedsNoBuild) {
-    const std::string command = "cd " + dir_.string() + " && " PROJECT_DIR "/panel run --help >stdout 2>stderr";
-    const auto started = std::chrono::steady_clock::now();
-    ASSERT_EQ(std::system(command.c_str()), 0);
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
-    EXPECT_EQ(slurp(dir_ / "stdout").rfind("usage: ", 0), 0u) << slurp(dir_ / "stdout");
-    EXPECT_EQ(slurp(dir_ / "stderr"), "");
+// The project's own command, run as a user types it from the project's folder: the questions
+// about the cockpit are answered by the cockpit itself, which names the command typed, and
+// none of these cases builds or installs anything.
+TEST_F(Cockpit, PanelScriptAnswersWithoutABuild) {
+    const std::string version = run({"--version"}).out;
+    ASSERT_EQ(version.rfind("cockpit ", 0), 0u) << version;
+    const struct {
+        const char* command;
+        int status;
+        std::string out;  // what stdout starts with
+        std::string err;  // what stderr starts with
+    } cases[] = {
+        {"./panel run --help", 0, "usage: ./panel run [option ...]\nRuns the panel through a scenario", ""},
+        {"./panel run --version", 0, version, ""},
+        {"./panel --version", 0, version, ""},
+        {"./panel help", 0, "usage: ./panel [run [cockpit options] | test | help | --version]\n", ""},
+        {"./panel bogus", 2, "", "panel: unknown command \"bogus\"\nusage: ./panel [run"},
+        {"./panel --bogus", 2, "", "panel: unknown command \"--bogus\"\nusage: ./panel [run"},
+    };
+    for (const auto& c : cases) {
+        const auto started = std::chrono::steady_clock::now();
+        const Result r = shell(PROJECT_DIR, c.command);
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5)) << c.command;
+        EXPECT_EQ(r.status, c.status) << c.command;
+        EXPECT_EQ(r.out.rfind(c.out, 0), 0u) << c.command << "\n" << r.out;
+        EXPECT_EQ(r.err.rfind(c.err, 0), 0u) << c.command << "\n" << r.err;
+        if (c.out.empty()) {
+            EXPECT_EQ(r.out, "") << c.command;
+        }
+        if (c.err.empty()) {
+            EXPECT_EQ(r.err, "") << c.command;
+        }
+    }
+}
+
+// A wrong command line ends by naming the command that lists the options: the one the panel
+// script says it was run as, else the cockpit's own name.
+TEST_F(Cockpit, WrongCommandLineNamesTheCommandTyped) {
+    for (const char* typed : {"", "./panel run", "../trainer/panel run"}) {
+        ::setenv("COCKPIT_COMMAND", typed, 1);
+        Result r = run({"--bogus"});
+        ::unsetenv("COCKPIT_COMMAND");
+        EXPECT_EQ(r.status, 2);
+        const std::string command = *typed ? typed : "cockpit";
+        EXPECT_EQ(r.err, "cockpit: unknown argument \"--bogus\"\n(" + command + " --help lists the options)\n");
+    }
+}
+
+// On a copy of the project with nothing built, the questions about the cockpit build the cockpit
+// command alone, say so in one line on stderr, and leave stdout to the cockpit's own answer.
+TEST_F(Cockpit, PanelScriptOnAFreshCopyBuildsTheCockpitAlone) {
+    const fs::path copy = dir_ / "project";
+    fs::create_directories(copy);
+    for (const auto& e : fs::directory_iterator(PROJECT_DIR)) {
+        const std::string name = e.path().filename().string();
+        if (name != "build" && name != "dist" && name != "out" && name != ".git")
+            fs::copy(e.path(), copy / name, fs::copy_options::recursive);
+    }
+    const std::string version = run({"--version"}).out;
+    const struct {
+        const char* command;
+        std::string out;  // what stdout starts with
+        std::string err;  // all of stderr
+    } cases[] = {
+        {"./panel run --help", "usage: ./panel run [option ...]\nRuns the panel through a scenario",
+         "panel: building the cockpit command alone (./panel builds the rest)\n"},
+        {"./panel run --version", version, ""},
+        {"./panel --version", version, ""},
+    };
+    for (const auto& c : cases) {
+        const Result r = shell(copy, c.command);
+        EXPECT_EQ(r.status, 0) << c.command << "\n" << r.err;
+        EXPECT_EQ(r.out.rfind(c.out, 0), 0u) << c.command << "\n" << r.out;
+        EXPECT_EQ(r.err, c.err) << c.command;
+        if (c.command == std::string("./panel run --help")) {
+            EXPECT_NE(r.out.find((copy / "host" / "panel" / "default.scenario").string()), std::string::npos)
+                << "the help is the copy's own cockpit's\n" << r.out;
+        }
+    }
+    const fs::path modules = copy / "build" / "native" / "modules";
+    EXPECT_TRUE(!fs::exists(modules) || fs::is_empty(modules)) << "no gauge was built";
+    EXPECT_FALSE(fs::exists(copy / "dist")) << "the Windows build did not run";
+}
+
+// What the format page tells a scenario writer: a click reads the values of the last update, not
+// the tokens set since; the locator lever, OFF at every load, switches the avionics off again at
+// each update; and the log names every event the gauges send.
+TEST_F(Cockpit, ClicksSeeTheLastUpdateAndTheLeverKeepsTheAvionicsOff) {
+    spit(dir_ / "elt.layout",
+         "panel 600 200\ngauge Vt482_Sw_EltMast 0 0 256 134\ngauge Vt482_Lamp_MIL_Avionics 300 0 150 48\n");
+    spit(dir_ / "elt.scenario",
+         "respond ToggleAvionicsMaster toggle AvionicsMaster\n"
+         "token BatteryOnline 1\n"
+         "update\n"
+         "token MainBusVoltage 28\n"
+         "click Vt482_Lamp_MIL_Avionics 0\n"
+         "update\n"
+         "click Vt482_Lamp_MIL_Avionics 0\n"
+         "update\n"
+         "click Vt482_Sw_EltMast 0\n"
+         "click Vt482_Lamp_MIL_Avionics 0\n"
+         "update\n"
+         "frame a\n");
+    Result r = run({"--layout", (dir_ / "elt.layout").string(), "--scenario", (dir_ / "elt.scenario").string(),
+                    "--out", (dir_ / "out").string()});
+    ASSERT_EQ(r.status, 0) << r.err;
+    // The log's statement and event lines, the others left out.
+    std::istringstream log(slurp(dir_ / "out" / "cockpit.log"));
+    std::string steps;
+    for (std::string line; std::getline(log, line);)
+        if (std::isdigit(static_cast<unsigned char>(line[0])) || line.rfind("  event ", 0) == 0) steps += line + "\n";
+    EXPECT_EQ(steps,
+              "1: respond ToggleAvionicsMaster toggle AvionicsMaster\n"
+              "2: token BatteryOnline 1\n"
+              "3: update\n"
+              "  event Vt482_Sw_EltMast 66241 EltBatteryCutOff 0\n"
+              "4: token MainBusVoltage 28\n"
+              "5: click Vt482_Lamp_MIL_Avionics 0\n"
+              "6: update\n"
+              "  event Vt482_Sw_EltMast 66241 EltBatteryCutOff 0\n"
+              "7: click Vt482_Lamp_MIL_Avionics 0\n"
+              "  event Vt482_Lamp_MIL_Avionics 66293 ToggleAvionicsMaster 0\n"
+              "8: update\n"
+              "  event Vt482_Sw_EltMast 66241 EltBatteryCutOff 0\n"
+              "  event Vt482_Sw_EltMast 66293 ToggleAvionicsMaster 0\n"
+              "9: click Vt482_Sw_EltMast 0\n"
+              "10: click Vt482_Lamp_MIL_Avionics 0\n"
+              "  event Vt482_Lamp_MIL_Avionics 66293 ToggleAvionicsMaster 0\n"
+              "11: update\n"
+              "12: frame a\n");
 }
 
 // --gauge runs the whole panel, so that a gauge drawn alone shows what it shows in the panel,

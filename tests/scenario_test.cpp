@@ -78,6 +78,29 @@ TEST(Reading, NamesComeFromTheOneList) {
     EXPECT_EQ(number, 759u);
 }
 
+// Tokens the modules read and events they send that were once written by number only (the
+// default flight's among them): each has a name, and a scenario reads the name as the number.
+TEST(Reading, EveryTokenAndEventTheGaugesUseHasAName) {
+    for (frame::u32 token : {70u, 84u, 86u, 156u, 313u, 317u, 551u, 552u, 614u, 759u, 836u, 849u, 850u, 851u, 852u,
+                             854u, 273u, 288u, 887u, 363u}) {
+        const host::NamedId* named = nullptr;
+        for (const host::NamedId& t : host::token_names())
+            if (t.number == token) named = &t;
+        if (!named) {
+            ADD_FAILURE() << "token " << token << " has no name";
+            continue;
+        }
+        host::Scenario by_name, by_number;
+        std::string error;
+        ASSERT_TRUE(host::parse_scenario(std::string("ramp 2 ") + named->name + " 5\n", "f", by_name, &error)) << error;
+        ASSERT_TRUE(host::parse_scenario("ramp 2 " + std::to_string(token) + " 5\n", "f", by_number, &error)) << error;
+        EXPECT_EQ(by_name.steps[0].tokens, by_number.steps[0].tokens) << named->name;
+    }
+    for (frame::u32 event : {66079u, 66241u, 66242u, 65706u, 65766u, 66305u, 66306u, 66307u, 66308u, 66309u, 66310u,
+                             66313u, 65792u, 65591u, 65732u, 65862u, 65866u, 66327u, 66378u, 66531u})
+        EXPECT_NE(host::event_name(event), "") << event;
+}
+
 TEST(Reading, ByteOrderMarkAndShownValues) {
     host::Scenario s;
     std::string error;

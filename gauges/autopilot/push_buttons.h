@@ -67,8 +67,4 @@ inline constexpr PushButton AltH{"UW", {"ALT HOLD", "ALT HOLD"}, {6, 4, 138, 39}
 inline constexpr PushButton AutoCoord{"UW", {"AUTOCOORD", "AUTOCOORD"}, {7, 6, 136, 35}};
 inline constexpr PushButton GpsNav{"UWW", {"GPS / NAV", "NAV DATA", "GPS DATA"}, {7, 5, 137, 34}};
 
-// Sent by the auto-throttle and airspeed-hold push-buttons just before a ToggleAutoThrottleArm
-// that arms the auto-throttle; its effect is the simulator's.
-inline constexpr std::uint32_t EventBeforeArming = 65792;
-
 }  // namespace Vt482_AP

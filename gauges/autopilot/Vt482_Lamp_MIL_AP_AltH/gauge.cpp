@@ -1,6 +1,6 @@
 // ALT HOLD push-button: the icon reads its own variable (altitude hold, kept current by the
 // simulator) while the click reads the module variable of the same token, as the last refresh
-// left it. A click toggles altitude hold, sending 65706 first when it finds it on.
+// left it. A click toggles altitude hold, sending TakeOffTrimFirst first when it finds it on.
 #include "frame/autopilot.h"
 #include "gauges/autopilot/push_button_records.h"
 
@@ -8,8 +8,6 @@ using namespace frame;
 using namespace frame::autopilot;
 
 namespace {
-
-constexpr u32 EventAltitudeHoldWasOn = 65706;
 
 constinit ModuleVariables<token::ApAltitudeHold, token::AvionicsMaster, token::ApMaster> module_variables;
 const ModuleVariable& altitude_hold = module_variables.get<token::ApAltitudeHold>();
@@ -19,7 +17,7 @@ double GAUGE_CALLBACK lamp_mil_ap_alth_lamp_state(IconElement* self) {
 }
 
 u32 GAUGE_CALLBACK lamp_mil_ap_alth_button_click(u32, u32) {
-    send_if(is_on(altitude_hold), EventAltitudeHoldWasOn);
+    send_if(is_on(altitude_hold), event::TakeOffTrimFirst);
     send_event(event::ToggleApAltitudeHold, 0);
     return switch_click();
 }

@@ -1,6 +1,6 @@
 // AUTO THRO push-button: shows the auto-throttle as the simulator gives it. A click toggles the
 // auto-throttle and airspeed hold together, cancelling TO/GA first when it disarms; with the
-// master off it sends 65792 before arming.
+// master off it sends BeforeAutoThrottleArm before arming.
 #include "frame/autopilot.h"
 #include "gauges/autopilot/push_button_records.h"
 
@@ -20,7 +20,7 @@ double GAUGE_CALLBACK lamp_mil_ap_autothro_lamp_state(IconElement*) { return dir
 // Airspeed hold is toggled whatever it reads: the push-button does not look at it.
 u32 GAUGE_CALLBACK lamp_mil_ap_autothro_button_click(u32, u32) {
     send_if(is_on(auto_throttle) && is_on(toga), event::ToggleToGa);
-    send_if(is_off(auto_throttle) && is_off(ap_master), Vt482_AP::EventBeforeArming);
+    send_if(is_off(auto_throttle) && is_off(ap_master), event::BeforeAutoThrottleArm);
     send_event(event::ToggleAutoThrottleArm, 0);
     send_event(event::ToggleApAirspeedHold, 0);
     return switch_click();

@@ -20,7 +20,7 @@ u32 GAUGE_CALLBACK lamp_mil_ap_iash_button_click(u32, u32) {
     if (is_off(airspeed_hold)) {
         send_if(is_on(toga), event::ToggleToGa);
         if (is_off(auto_throttle)) {
-            send_event(Vt482_AP::EventBeforeArming, 0);
+            send_event(event::BeforeAutoThrottleArm, 0);
             send_event(event::ToggleAutoThrottleArm, 0);
         }
     }

@@ -16,18 +16,20 @@ namespace {
 constinit i32 marker_click_count = 0;
 
 constinit ModuleVariables<token::WindDirection, token::Heading, token::RelativeBearing2Valid,
-                          token::RelativeBearing1Valid, 852, 851, 551, token::GpsDrivesNav, 836, 854, 320, 70>
+                          token::RelativeBearing1Valid, token::HudVerticalDeviationShown,
+                          token::HudLateralDeviationShown, token::HudDiamondY, token::GpsDrivesNav,
+                          token::GpsBearing, token::NavBearing, 320, token::HudRateCaret>
     module_variables;
 const ModuleVariable& wind_direction = module_variables.get<token::WindDirection>();
 const ModuleVariable& heading = module_variables.get<token::Heading>();
 const ModuleVariable& bearing2_valid = module_variables.get<token::RelativeBearing2Valid>();
 const ModuleVariable& bearing1_valid = module_variables.get<token::RelativeBearing1Valid>();
-const ModuleVariable& horizontal_bar_shown = module_variables.get<852>();
-const ModuleVariable& vertical_bar_shown = module_variables.get<851>();
-const ModuleVariable& diamond_y = module_variables.get<551>();
+const ModuleVariable& horizontal_bar_shown = module_variables.get<token::HudVerticalDeviationShown>();
+const ModuleVariable& vertical_bar_shown = module_variables.get<token::HudLateralDeviationShown>();
+const ModuleVariable& diamond_y = module_variables.get<token::HudDiamondY>();
 const ModuleVariable& gps_drives_nav = module_variables.get<token::GpsDrivesNav>();
-const ModuleVariable& gps_bearing_radians = module_variables.get<836>();
-const ModuleVariable& nav_bearing_degrees = module_variables.get<854>();
+const ModuleVariable& gps_bearing_radians = module_variables.get<token::GpsBearing>();
+const ModuleVariable& nav_bearing_degrees = module_variables.get<token::NavBearing>();
 
 constexpr double DegreesPerRadian = 57.2957;
 constexpr double DiamondCeiling = 25.0;  // above it the diamond hides; from it up the true airspeed shows
@@ -156,7 +158,7 @@ double GAUGE_CALLBACK hud_verde_altitude_text(StringElement* self) {
     return print<"%000005.0f"_format>(self, f32(self->source_variable.value));
 }
 
-// Token 156 in percent of 16340.
+// EngineSpeedRaw in percent of 16340.
 double GAUGE_CALLBACK hud_verde_percent_text(StringElement* self) {
     return print_wide<Whole>(self, f32(self->source_variable.value) / 16340.0 * 100.0);
 }
@@ -195,7 +197,7 @@ double GAUGE_CALLBACK hud_verde_heading_set_text(StringElement* self) {
 
 double GAUGE_CALLBACK hud_verde_dme2_distance_text(StringElement* self) { return distance_text(self); }
 
-// Metres per second in knots, shown while token 551 is at least 25.
+// Metres per second in knots, shown while HudDiamondY is at least 25.
 double GAUGE_CALLBACK hud_verde_tas_text(StringElement* self) {
     set_hidden(self->header, diamond_y.value < DiamondCeiling);
     return print<Whole>(self, f32(f32(self->source_variable.value) * 1.9428));
@@ -219,15 +221,15 @@ double GAUGE_CALLBACK hud_verde_baro_mb_text(StringElement* self) {
 
 // ---- Clicks: each sends its event with value 0; none plays a sound or needs power ----
 
-constexpr MouseCallback hud_verde_cluster_centre_click = click_sends<65866>;
-constexpr MouseCallback hud_verde_cluster_upper_click = click_sends<65862>;
-constexpr MouseCallback hud_verde_cluster_lower_click = click_sends<65863>;
-constexpr MouseCallback hud_verde_cluster_left_click = click_sends<65864>;
-constexpr MouseCallback hud_verde_cluster_right_click = click_sends<65865>;
-constexpr MouseCallback hud_verde_upper_left_inc_click = click_sends<65663>;
-constexpr MouseCallback hud_verde_upper_left_dec_click = click_sends<65662>;
-constexpr MouseCallback hud_verde_heading_set_dec_click = click_sends<65880>;
-constexpr MouseCallback hud_verde_heading_set_inc_click = click_sends<65879>;
+constexpr MouseCallback hud_verde_cluster_centre_click = click_sends<event::HudClusterCentre>;
+constexpr MouseCallback hud_verde_cluster_upper_click = click_sends<event::HudClusterUp>;
+constexpr MouseCallback hud_verde_cluster_lower_click = click_sends<event::HudClusterDown>;
+constexpr MouseCallback hud_verde_cluster_left_click = click_sends<event::HudClusterLeft>;
+constexpr MouseCallback hud_verde_cluster_right_click = click_sends<event::HudClusterRight>;
+constexpr MouseCallback hud_verde_upper_left_inc_click = click_sends<event::TopArrowIncrease>;
+constexpr MouseCallback hud_verde_upper_left_dec_click = click_sends<event::TopArrowDecrease>;
+constexpr MouseCallback hud_verde_heading_set_dec_click = click_sends<event::HudHeadingSetDecrease>;
+constexpr MouseCallback hud_verde_heading_set_inc_click = click_sends<event::HudHeadingSetIncrease>;
 constexpr MouseCallback hud_verde_baro_inc_click = click_sends<event::IncreaseAltimeterSetting>;
 constexpr MouseCallback hud_verde_baro_dec_click = click_sends<event::DecreaseAltimeterSetting>;
 constexpr MouseCallback hud_verde_gps_nav_click = click_sends<event::ToggleGpsNavSource>;
@@ -297,7 +299,7 @@ constinit Chain chain{
            .y_callback = hud_verde_pitch_ladder_y_value,
            .rotation_callback = hud_verde_pitch_ladder_rotation_value,
            .image_flags = Flags},
-    readout({2, 164}, 156, hud_verde_percent_text),
+    readout({2, 164}, token::EngineSpeedRaw, hud_verde_percent_text),
     Slider{.bitmap_id = VsCaretBitmap,
            .rest = VsCaretRest,
            .x_scale = 0.0,
@@ -309,16 +311,16 @@ constinit Chain chain{
     pointer(BankPointerBitmap, token::BankAttitude, bank_table.points, hud_verde_bank_pointer_value),
     MovingImage{.bitmap_id = DiamondBitmap,
                 .window = DiamondWindow,
-                .x_token = 552,
+                .x_token = token::HudDiamondX,
                 .x_range_begin = -14.84,
                 .x_range_end = 14.84,
-                .y_token = 551,
+                .y_token = token::HudDiamondY,
                 .y_range_begin = 23.76,
                 .y_range_end = -14.92,
                 .x_callback = hud_verde_diamond_x_value,
                 .y_callback = hud_verde_diamond_y_value,
                 .image_flags = Flags},
-    readout({332, 306}, 614, hud_verde_radar_alt_text),
+    readout({332, 306}, token::RadarAltitude, hud_verde_radar_alt_text),
     Slider{.bitmap_id = RingBitmap,
            .rest = RingRest,
            .x_token = token::SlipBall,
@@ -341,14 +343,14 @@ constinit Chain chain{
     Slider{.bitmap_id = HorizontalBarBitmap,
            .rest = HorizontalBarRest,
            .x_scale = 0.0,
-           .y_token = 850,
+           .y_token = token::HudVerticalDeviation,
            .y_scale = 40.0,
            .x_callback = hud_verde_vertical_dev_bar_x_value,
            .y_callback = hud_verde_vertical_dev_bar_y_value,
            .image_flags = Flags},
     Slider{.bitmap_id = VerticalBarBitmap,
            .rest = VerticalBarRest,
-           .x_token = 849,
+           .x_token = token::HudLateralDeviation,
            .x_scale = 77.0,
            .y_scale = 0.0,
            .x_callback = hud_verde_lateral_dev_bar_x_value,
@@ -370,7 +372,7 @@ constinit Chain chain{
          .image_flags = Flags},
     Slider{.bitmap_id = RateCaretBitmap,
            .rest = RateCaretRest,
-           .x_token = 70,
+           .x_token = token::HudRateCaret,
            .x_scale = 0.075,
            .y_scale = 0.0,
            .x_callback = hud_verde_rate_caret_x_value,
@@ -378,9 +380,9 @@ constinit Chain chain{
            .image_flags = Flags},
     Slider{.bitmap_id = CrossBitmap,
            .rest = CrossRest,
-           .x_token = 313,
+           .x_token = token::StickLateral,
            .x_scale = 0.00225843862540438,
-           .y_token = 317,
+           .y_token = token::StickLongitudinal,
            .y_scale = 0.00228895806628823,
            .x_callback = hud_verde_stick_cross_x_value,
            .y_callback = hud_verde_stick_cross_y_value,

@@ -11,7 +11,7 @@ using namespace Qwn_Tamrix_ADIv2;
 
 namespace {
 
-constinit ModuleVariables<854, token::Heading, token::FlightDirectorBank, token::BankAttitude,
+constinit ModuleVariables<token::NavBearing, token::Heading, token::FlightDirectorBank, token::BankAttitude,
                           token::FlightDirectorActive, token::FlightDirectorPitch, token::PitchAttitude>
     module_variables;
 const ModuleVariable& director_bank = module_variables.get<token::FlightDirectorBank>();
@@ -108,8 +108,8 @@ double GAUGE_CALLBACK qwn_tamrix_adiv2_inclinometer_ball_value(NeedleElement* se
     return self->source_variable.value;
 }
 
-constexpr MouseCallback qwn_tamrix_adiv2_top_inc_click = click_sends<65663>;
-constexpr MouseCallback qwn_tamrix_adiv2_top_dec_click = click_sends<65662>;
+constexpr MouseCallback qwn_tamrix_adiv2_top_inc_click = click_sends<event::TopArrowIncrease>;
+constexpr MouseCallback qwn_tamrix_adiv2_top_dec_click = click_sends<event::TopArrowDecrease>;
 
 constinit auto ball_table = nonlinearity_table(BallScale);
 

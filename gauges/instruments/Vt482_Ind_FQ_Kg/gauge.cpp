@@ -107,12 +107,12 @@ u32 GAUGE_CALLBACK ind_fq_kg_selector_click(u32, u32) {
 
 void start() {
     test_offset = 0;
-    send_event(66327, 0);
-    send_event(65955, 0);
+    send_event(event::FuelQuantityStart1, 0);
+    send_event(event::FuelQuantityStart2, 0);
     selected_tank = AllTanks;
     tank_level = 0;
     tank_capacity = 0;
-    send_event(65956, 0);
+    send_event(event::FuelQuantityStart3, 0);
     lamp_test = 0;
 }
 

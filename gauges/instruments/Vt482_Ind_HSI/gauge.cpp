@@ -14,18 +14,17 @@ namespace {
 constexpr const char* SetClickSound = "sound\\Vt482_SetClick.wav";
 constexpr const Format& DegreesFormat = "%03.0f\xB0"_format;
 constexpr u32 WindowGrey = 0xCFCFCF;  // 0x00BBGGRR
-constexpr u32 ShortPointerSource = 86;
 
 constinit i32 dme_source = 0;     // 0: DME 1 and receiver 1 selected; 1: DME 2 and receiver 2
 constinit i32 whole_heading = 0;  // the heading truncated toward zero, degrees
 
-constinit ModuleVariables<ShortPointerSource, token::MainBusVoltage, 854, token::Dme1Distance, token::AvionicsMaster,
-                          token::Heading, 48, 0, 830, 82, 50, token::RelativeBearing2, token::Nav1Signal, 550, 99,
-                          token::Nav1Course, 853, token::HeadingBug, 826, token::LateralDeviation,
-                          token::SelectedHeading, token::Nav2Course, token::Dme2Distance, token::RelativeBearing1,
-                          token::RelativeBearing1Valid, token::RelativeBearing2Valid>
+constinit ModuleVariables<token::ReferenceHeading, token::MainBusVoltage, token::NavBearing, token::Dme1Distance,
+                          token::AvionicsMaster, token::Heading, 48, 0, 830, 82, 50, token::RelativeBearing2,
+                          token::Nav1Signal, 550, 99, token::Nav1Course, 853, token::HeadingBug, 826,
+                          token::LateralDeviation, token::SelectedHeading, token::Nav2Course, token::Dme2Distance,
+                          token::RelativeBearing1, token::RelativeBearing1Valid, token::RelativeBearing2Valid>
     module_variables;
-const ModuleVariable& short_pointer_source = module_variables.get<ShortPointerSource>();
+const ModuleVariable& reference_heading = module_variables.get<token::ReferenceHeading>();
 const ModuleVariable& dme1_distance = module_variables.get<token::Dme1Distance>();
 const ModuleVariable& avionics_master = module_variables.get<token::AvionicsMaster>();
 const ModuleVariable& heading = module_variables.get<token::Heading>();
@@ -135,7 +134,7 @@ double GAUGE_CALLBACK ind_hsi_deviation_bar_y_value(SpriteElement*) { return lat
 
 double GAUGE_CALLBACK ind_hsi_deviation_bar_rotation_value(SpriteElement*) { return course_from_heading(); }
 
-double GAUGE_CALLBACK ind_hsi_short_pointer_value(NeedleElement*) { return -1.0 * short_pointer_source.value; }
+double GAUGE_CALLBACK ind_hsi_short_pointer_value(NeedleElement*) { return -1.0 * reference_heading.value; }
 
 double GAUGE_CALLBACK ind_hsi_bearing2_pointer_value(NeedleElement*) { return relative_bearing2.value; }
 

@@ -1,4 +1,4 @@
-// ALT WARN lamp: yellow from 43000 feet, red above 45000; above 46000 it sends event 66531 on
+// ALT WARN lamp: yellow from 43000 feet, red above 45000; above 46000 it sends AltitudeAboveLimit on
 // every call. Publishes the red face as "vt482altitw".
 #include "gauges/lamps/lamp_module.h"
 #include "gauges/lamps/warning_lamps.h"
@@ -22,7 +22,7 @@ double GAUGE_CALLBACK lamp_mil_altitw_lamp_state(IconElement*) {
     if (feet > altitude_limit - 1000) state = 2.0;
     if (feet < altitude_floor) state = 0.0;
     // Above the limit, whatever the test and the bus.
-    if (feet > altitude_limit) send_event(66531, 0);
+    if (feet > altitude_limit) send_event(event::AltitudeAboveLimit, 0);
     state = lamp_test_passes_the_level(state);  // level 1 yellow, level 2 red
     state = main_bus_gate(state, main_bus);
     // Published after the test and the gate.

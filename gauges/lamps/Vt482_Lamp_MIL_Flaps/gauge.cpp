@@ -1,7 +1,8 @@
 // FLAPS lamp: orange while the flaps are out, yellow out above the warning speed. Out above
 // the damage speed damages the flaps for as long as the module stays loaded: one crash sound,
-// red, event 65595 on every callback and "vt482fla" at 2. The lamp plays the air noise while it
-// is lit above 40 kt. The left half retracts the flaps a step, the right half extends them.
+// red, the event FlapsDamaged on every callback and "vt482fla" at 2. The lamp plays the air
+// noise while it is lit above 40 kt. The left half retracts the flaps a step, the right half
+// extends them.
 #include "gauges/lamps/control_lamps.h"
 #include "gauges/lamps/lamp_module.h"
 #include "gauges/lamps/overspeed.h"
@@ -16,8 +17,6 @@ constexpr double Unlit = 0, Out = 1, TooFast = 2, Damaged = 3;
 // Values of "vt482fla".
 constexpr i32 FlapsNormal = 0;
 constexpr i32 FlapsDamaged = 2;
-
-constexpr u32 FlapsDamageEvent = 65595;
 
 constinit i32 flaps_state = 0;  // published as "vt482fla"
 constinit Overspeed overspeed;
@@ -40,7 +39,7 @@ double GAUGE_CALLBACK lamp_mil_flaps_lamp_state(IconElement* self) {
     if (overspeed.damage_latch == 1) {
         state = Damaged;
         flaps_state = FlapsDamaged;
-        send_event(FlapsDamageEvent, 0);
+        send_event(event::FlapsDamaged, 0);
     } else {
         flaps_state = FlapsNormal;
     }

@@ -1,9 +1,9 @@
 // GEAR lever lamp: the landing gear in five faces (unlit up, green down and locked, orange in
 // transit, yellow down and locked above the warning speed, red damaged). Down and locked above
-// the damage speed damages the gear for as long as the module stays loaded: red, event 66079 on
-// every callback and one crash sound. The lamp plays the air noise while it is lit above 40 kt,
-// publishes the gear state as "vt482gea" for the brake, trim and steering lamps, and a click
-// toggles the gear.
+// the damage speed damages the gear for as long as the module stays loaded: red, the event
+// GearDamaged on every callback and one crash sound. The lamp plays the air noise while it is
+// lit above 40 kt, publishes the gear state as "vt482gea" for the brake, trim and steering
+// lamps, and a click toggles the gear.
 //
 // Unlike most lamps the gate comes before the lamp test (the test lights the lamp on a dead
 // bus), and the wind sound follows the face finally shown.
@@ -21,8 +21,6 @@ constexpr double Unlit = 0, DownAndLocked = 1, Damaged = 2, InTransit = 3, TooFa
 // the up lock by more than a few counts.
 constexpr double TransitBegins = 10;
 constexpr double LockedDown = 16383;
-
-constexpr u32 GearDamageEvent = 66079;
 
 constinit i32 gear_state = 0;  // published as "vt482gea"
 constinit Overspeed overspeed;
@@ -52,7 +50,7 @@ double GAUGE_CALLBACK lamp_mil_gear_lamp_state(IconElement* self) {
     if (overspeed.damage_latch == 1) {
         state = Damaged;
         gear_state = GearDamaged;
-        send_event(GearDamageEvent, 0);
+        send_event(event::GearDamaged, 0);
     }
     if (first_overspeed) play_sound(CrashSound);
     state = main_bus_gate(state, main_bus);

@@ -7,22 +7,35 @@ using namespace annunciator;
 
 namespace {
 
-constinit ModuleVariables<token::MainBusVoltage, 273, 274, 275, 277, 278, token::EngineFailed, 887, 279, 280, 281, 282,
-                          283, 284, 285, 286, 287, 276, 288, 824>
+constinit ModuleVariables<token::MainBusVoltage, token::Failure273, token::Failure274, token::Failure275,
+                          token::Failure277, token::Failure278, token::EngineFailed, token::Failure887,
+                          token::Failure279, token::Failure280, token::Failure281, token::Failure282,
+                          token::Failure283, token::Failure284, token::Failure285, token::Failure286,
+                          token::Failure287, token::Failure276, token::Failure288, 824>
     module_variables;
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
 
-// The failure inputs in the order they are tested: token 887, EngineFailed, then 273 to 288.
+// The failure inputs in the order they are tested: Failure887, EngineFailed, then Failure273 to
+// Failure288.
 constexpr const ModuleVariable* failure_inputs[] = {
-    &module_variables.get<887>(), &module_variables.get<token::EngineFailed>(),
-    &module_variables.get<273>(), &module_variables.get<274>(),
-    &module_variables.get<275>(), &module_variables.get<276>(),
-    &module_variables.get<277>(), &module_variables.get<278>(),
-    &module_variables.get<279>(), &module_variables.get<280>(),
-    &module_variables.get<281>(), &module_variables.get<282>(),
-    &module_variables.get<283>(), &module_variables.get<284>(),
-    &module_variables.get<285>(), &module_variables.get<286>(),
-    &module_variables.get<287>(), &module_variables.get<288>()};
+    &module_variables.get<token::Failure887>(),
+    &module_variables.get<token::EngineFailed>(),
+    &module_variables.get<token::Failure273>(),
+    &module_variables.get<token::Failure274>(),
+    &module_variables.get<token::Failure275>(),
+    &module_variables.get<token::Failure276>(),
+    &module_variables.get<token::Failure277>(),
+    &module_variables.get<token::Failure278>(),
+    &module_variables.get<token::Failure279>(),
+    &module_variables.get<token::Failure280>(),
+    &module_variables.get<token::Failure281>(),
+    &module_variables.get<token::Failure282>(),
+    &module_variables.get<token::Failure283>(),
+    &module_variables.get<token::Failure284>(),
+    &module_variables.get<token::Failure285>(),
+    &module_variables.get<token::Failure286>(),
+    &module_variables.get<token::Failure287>(),
+    &module_variables.get<token::Failure288>()};
 
 constinit i32 recmalfunction_copy = 0;
 constinit ModuleVariable recmalfunction_record = name_bound();

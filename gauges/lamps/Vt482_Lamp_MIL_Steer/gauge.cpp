@@ -1,6 +1,6 @@
 // STEER lamp: nose-wheel steering, lit white on the ground up to 90 kt, dark above 90 kt, red
 // while the landing gear is damaged ("vt482gea"). On the ground above 90 kt every update sends
-// event 65612.
+// SteeringOff.
 #include "gauges/lamps/control_lamp.h"
 
 using namespace annunciator;
@@ -12,7 +12,6 @@ constexpr double Unlit = 0, Red = 3;
 
 constexpr double OnTheGround = 1.0;
 constexpr double SteeringUpTo = 90;  // knots
-constexpr u32 SteeringOffEvent = 65612;
 
 constinit ModuleVariables<token::MainBusVoltage, token::IndicatedAirspeed, token::OnGround> module_variables;
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
@@ -28,7 +27,7 @@ double GAUGE_CALLBACK lamp_mil_steer_lamp_state(IconElement* self) {
 }
 
 void update() {
-    if (on_ground.value == OnTheGround && airspeed.value > SteeringUpTo) send_event(SteeringOffEvent, 0);
+    if (on_ground.value == OnTheGround && airspeed.value > SteeringUpTo) send_event(event::SteeringOff, 0);
 }
 
 constinit LampChain chain = lamp_chain(control_lamps::Steering, lamp_mil_steer_lamp_state);

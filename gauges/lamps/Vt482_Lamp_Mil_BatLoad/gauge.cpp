@@ -1,5 +1,5 @@
 // BATT LOAD lamp: grades the battery current into white, green, yellow and red; red also with the
-// generator off line at no load and while token 759 reads exactly 0.
+// generator off line at no load and while the battery is off line (exactly 0).
 #include "gauges/lamps/lamp_module.h"
 #include "gauges/lamps/status_lamps.h"
 
@@ -10,9 +10,9 @@ namespace {
 // Faces, by state.
 constexpr double White = 1.0, Green = 2.0, Yellow = 3.0, Red = 4.0;
 
-constinit ModuleVariables<token::MainBusVoltage, 759, token::GeneratorOnline> module_variables;
+constinit ModuleVariables<token::MainBusVoltage, token::BatteryOnline, token::GeneratorOnline> module_variables;
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
-const ModuleVariable& token_759 = module_variables.get<759>();
+const ModuleVariable& battery_online = module_variables.get<token::BatteryOnline>();
 const ModuleVariable& generator = module_variables.get<token::GeneratorOnline>();
 
 // Each step that applies replaces the state, so the last one wins.
@@ -23,7 +23,7 @@ double GAUGE_CALLBACK lamp_mil_batload_lamp_state(IconElement* self) {
     if (load > 1.0) state = Yellow;
     if (load > 1.8) state = Red;
     if (load < -1.0) state = Red;
-    if (token_759.value == 0.0) state = Red;
+    if (battery_online.value == 0.0) state = Red;
     state = lamp_test_maps(state, Green, Red);
     return main_bus_gate(state, main_bus);
 }

@@ -1,5 +1,5 @@
 // ENGINE FAIL lamp: red while the engine has failed; the first failure seen while the module is
-// loaded sends event 66378 once.
+// loaded sends EngineFailureSeen once.
 #include "gauges/lamps/lamp_module.h"
 #include "gauges/lamps/warning_lamps.h"
 
@@ -7,7 +7,7 @@ using namespace annunciator;
 
 namespace {
 
-constinit i32 engine_fail_sent = 0;  // 1 once event 66378 has gone out
+constinit i32 engine_fail_sent = 0;  // 1 once EngineFailureSeen has gone out
 
 constinit ModuleVariables<token::MainBusVoltage, token::EngineFailed, 621> module_variables;
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
@@ -17,7 +17,7 @@ double GAUGE_CALLBACK lamp_mil_engfail_lamp_state(IconElement*) {
     double state = engine_failed.value;
     // Once, at the first failure seen, whatever the test and the bus.
     if (engine_fail_sent == 0 && engine_failed.value == 1.0) {
-        send_event(66378, 0);
+        send_event(event::EngineFailureSeen, 0);
         engine_fail_sent = 1;
     }
     state = lamp_test_lights_state_1(state);

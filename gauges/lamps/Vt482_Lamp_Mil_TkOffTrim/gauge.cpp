@@ -1,6 +1,7 @@
 // TK OFF TRIM push-button: lit white on the ground, red while the landing gear is damaged. On
-// the ground with the gear state "vt482gea" at 0 it sends the take-off trim pair (65706, 65766)
-// on every callback; a powered click sends the pair and lights the lamp for one callback.
+// the ground with the gear state "vt482gea" at 0 it sends the take-off trim pair
+// (TakeOffTrimFirst, TakeOffTrimSecond) on every callback; a powered click sends the pair and
+// lights the lamp for one callback.
 #include "gauges/lamps/control_lamp.h"
 
 using namespace annunciator;
@@ -11,8 +12,6 @@ namespace {
 constexpr double Lit = 1, Red = 2;
 
 constexpr double OnTheGround = 1.0;
-constexpr u32 TrimEventFirst = 65706;
-constexpr u32 TrimEventSecond = 65766;
 
 constinit i32 trim_click_flag = 0;  // 1 from a powered click until the next callback
 
@@ -26,8 +25,8 @@ double GAUGE_CALLBACK lamp_mil_tkofftrim_lamp_state(IconElement*) {
     double state = ground;
     // The trim pair, on every callback, whatever the power and the lamp test.
     if (ground == OnTheGround && gear_state_copy == GearNormal) {
-        send_event(TrimEventFirst, 0);
-        send_event(TrimEventSecond, 0);
+        send_event(event::TakeOffTrimFirst, 0);
+        send_event(event::TakeOffTrimSecond, 0);
     }
     if (trim_click_flag == 1) {
         state = Lit;
@@ -40,8 +39,8 @@ double GAUGE_CALLBACK lamp_mil_tkofftrim_lamp_state(IconElement*) {
 
 u32 GAUGE_CALLBACK lamp_mil_tkofftrim_button_click(u32, u32) {
     if (click_powered(main_bus)) {
-        send_event(TrimEventFirst, 0);
-        send_event(TrimEventSecond, 0);
+        send_event(event::TakeOffTrimFirst, 0);
+        send_event(event::TakeOffTrimSecond, 0);
         trim_click_flag = 1;
     }
     play_sound(SwitchClickSound);

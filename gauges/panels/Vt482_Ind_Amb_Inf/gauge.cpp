@@ -1,5 +1,5 @@
 // Ambient information display: outside air temperature, wind speed and direction with an
-// arrow showing the wind against the simulator's token 86, and the barometric pressure.
+// arrow showing the wind against ReferenceHeading, and the barometric pressure.
 // Temperature and pressure follow the altimeter's unit switch ("vt482mbhg": 0 Celsius and
 // millibars, 1 Fahrenheit and inches of mercury); no altimeter leaves the copy at 0. A shutter
 // covers the display while the avionics are off.
@@ -15,12 +15,13 @@ namespace {
 constinit i32 baro_unit_copy = 0;  // the copy of "vt482mbhg"
 constinit ModuleVariable baro_unit_record = name_bound();
 
-constinit ModuleVariables<token::BarometricPressure, token::OutsideAirTemperature, token::WindDirection, 86, 0>
+constinit ModuleVariables<token::BarometricPressure, token::OutsideAirTemperature, token::WindDirection,
+                          token::ReferenceHeading, 0>
     module_variables;
 const ModuleVariable& barometric_pressure = module_variables.get<token::BarometricPressure>();
 const ModuleVariable& outside_air_temperature = module_variables.get<token::OutsideAirTemperature>();
 const ModuleVariable& wind_direction = module_variables.get<token::WindDirection>();
-const ModuleVariable& wind_reference = module_variables.get<86>();
+const ModuleVariable& wind_reference = module_variables.get<token::ReferenceHeading>();
 
 // Each text: its value, the lamp-test figure in its place, shown or hidden by the unit where
 // it has one, then printed, shown or not.

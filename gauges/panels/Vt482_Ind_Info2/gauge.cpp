@@ -1,6 +1,6 @@
 // Navigation information display: flight time since the module started, distance and bearing
 // to the active waypoint, and a steering marker along a -5 to +5 scale showing the bearing
-// less the simulator's token 84. A shutter covers the display while the avionics are off.
+// less SteeringReference. A shutter covers the display while the avionics are off.
 #include "frame/lamp.h"
 #include "geometry.h"
 
@@ -15,12 +15,13 @@ constinit i32 whole_bearing = 0;   // kept by the bearing text
 constinit i32 whole_distance = 0;  // kept by the distance text, nautical miles
 constinit i32 marker_centred = 0;  // the marker strictly within one unit of the centre
 
-constinit ModuleVariables<token::ElapsedTime, token::BarometricPressure, 71, 72, 827, 839, 836,
-                          token::WaypointBearing, 847, 84, token::WaypointDistance, 0, token::AvionicsMaster>
+constinit ModuleVariables<token::ElapsedTime, token::BarometricPressure, 71, 72, 827, 839,
+                          token::GpsBearing, token::WaypointBearing, 847, token::SteeringReference,
+                          token::WaypointDistance, 0, token::AvionicsMaster>
     module_variables;
 const ModuleVariable& elapsed_time = module_variables.get<token::ElapsedTime>();
 const ModuleVariable& waypoint_bearing = module_variables.get<token::WaypointBearing>();
-const ModuleVariable& steer_reference = module_variables.get<84>();
+const ModuleVariable& steer_reference = module_variables.get<token::SteeringReference>();
 const ModuleVariable& waypoint_distance = module_variables.get<token::WaypointDistance>();
 const ModuleVariable& avionics_master = module_variables.get<token::AvionicsMaster>();
 
@@ -49,7 +50,7 @@ double GAUGE_CALLBACK ind_info2_bearing_text(StringElement* self) {
     return 0;
 }
 
-// The bearing less token 84, limited to the scale, and whether it is centred. A difference
+// The bearing less SteeringReference, limited to the scale, and whether it is centred. A difference
 // beyond a half-turn is first taken the short way round (359 against 1 is 2 to the left);
 // the infinities stop at the limits and a NaN passes through.
 double steering() {

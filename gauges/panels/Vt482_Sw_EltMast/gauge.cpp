@@ -1,6 +1,6 @@
 // ELT MASTER lever: a click flips it. While it is OFF (as every load starts) it is a master
-// cut-off: on every update it switches off whatever of the avionics, the fuel pump and the
-// systems behind tokens 759 and 363 is still on. It publishes its position as "vt482eltmast"
+// cut-off: on every update it switches off whatever of the avionics, the fuel pump, the
+// battery and one further system is still on. It publishes its position as "vt482eltmast"
 // and, as "vt482sck", whether it is ON with the main bus unpowered.
 #include "frame/gauge.h"
 #include "geometry.h"
@@ -14,13 +14,14 @@ constinit i32 lever_position = 0;  // 0 OFF, 1 ON
 constinit i32 elt_master = 0;      // published as "vt482eltmast"
 constinit i32 sck = 0;             // published as "vt482sck"
 
-constinit ModuleVariables<token::FuelPump, token::AvionicsMaster, 363, 364, token::MainBusVoltage, 759, 0>
+constinit ModuleVariables<token::FuelPump, token::AvionicsMaster, token::EltCutOffSystem, 364, token::MainBusVoltage,
+                          token::BatteryOnline, 0>
     module_variables;
 const ModuleVariable& fuel_pump = module_variables.get<token::FuelPump>();
 const ModuleVariable& avionics_master = module_variables.get<token::AvionicsMaster>();
-const ModuleVariable& system_363 = module_variables.get<363>();
+const ModuleVariable& cut_off_system = module_variables.get<token::EltCutOffSystem>();
 const ModuleVariable& main_bus = module_variables.get<token::MainBusVoltage>();
-const ModuleVariable& system_759 = module_variables.get<759>();
+const ModuleVariable& battery_online = module_variables.get<token::BatteryOnline>();
 
 constexpr const char* SwitchClickSound = "sound\\Vt482_SwClick.wav";
 
@@ -61,10 +62,10 @@ void start() { lever_position = 0; }
 // toggle was sent: it goes again on every update until the simulator reports the system off.
 void update() {
     if (elt_master != 0) return;
-    if (system_759.value > 0.0) send_event(66241, 0);
+    if (battery_online.value > 0.0) send_event(event::EltBatteryCutOff, 0);
     if (avionics_master.value == 1.0) send_event(event::ToggleAvionicsMaster, 0);
     if (fuel_pump.value == 1.0) send_event(event::ToggleFuelPump, 0);
-    if (system_363.value != 0.0) send_event(66242, 0);
+    if (cut_off_system.value != 0.0) send_event(event::EltSystemCutOff, 0);
 }
 
 constexpr Published published[] = {{&elt_master, "vt482eltmast"}, {&sck, "vt482sck"}};

@@ -19,7 +19,8 @@ constinit i32 recmalfunction = 0;  // published: 1 from the first armed press on
 constinit ModuleVariables<token::MainBusVoltage, 0> module_variables;
 
 // The event of armed press n, for n from 1 to 7.
-constexpr u32 Sequence[] = {66307, 66305, 66309, 66310, 66308, 66313, 66306};
+constexpr u32 Sequence[] = {event::SalvoJettison1, event::SalvoJettison2, event::SalvoJettison3, event::SalvoJettison4,
+                            event::SalvoJettison5, event::SalvoJettison6, event::SalvoJettison7};
 constexpr i32 SpentCount = 8;
 
 constexpr const char* SwitchClickSound = "sound\\Vt482_SwClick.wav";
@@ -39,8 +40,8 @@ u32 GAUGE_CALLBACK sw_salvjet_button_click(u32, u32) {
     return 0;
 }
 
-constexpr MouseCallback sw_salvjet_label_right_click = click_sends<65732>;
-constexpr MouseCallback sw_salvjet_label_left_click = click_sends<65591>;
+constexpr MouseCallback sw_salvjet_label_right_click = click_sends<event::SalvoCaptionRight>;
+constexpr MouseCallback sw_salvjet_label_left_click = click_sends<event::SalvoCaptionLeft>;
 
 u32 GAUGE_CALLBACK sw_salvjet_screw_click(u32, u32) {
     if (press_count == 0) armed = 0;
