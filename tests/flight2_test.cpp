@@ -456,8 +456,18 @@ TEST(FuelQuantity, CentreTankNeedle) {
 
 TEST(FuelQuantity, ReadoutOfAllTanksAndOfTheSelectedTank) {
     FuelGauge f;
-    f.powered({{TotalFuelWeight, 1000}});
-    EXPECT_EQ(f.text(), "0454");  // 453.59 kg
+    const struct {
+        double pounds;
+        const char* text;
+    } totals[] = {
+        {1002, "0454"},  // 454.4896 kg: 0.454 or 0.4536 kg per pound would print 0455
+        {1476, "0670"},  // 669.5024 kg: 0.45359 or 0.4535 would print 0669
+        {1000, "0454"},  // 453.59 kg, the total kept for ALL below
+    };
+    for (const auto& t : totals) {
+        f.powered({{TotalFuelWeight, t.pounds}});
+        EXPECT_EQ(f.text(), t.text) << t.pounds << " lb";
+    }
     EXPECT_EQ(f.value(Glass), 28);
     // Each tank in turn: L TIP, R TIP, L PYL, R PYL, FUS, each half full of 100 gallons but one.
     const Tokens tanks = {{LeftTipTankLevel, FullLevel / 2},   {LeftTipTankCapacity, 100},
@@ -486,6 +496,7 @@ TEST(FuelQuantity, TankValuesTruncateWithoutOverflow) {
         double level, capacity;
     } cases[] = {
         {FullLevel / 2 + 0.9, 100.9}, {NaN, 100}, {1e300, 1}, {-1e300, 100}, {FullLevel, -Inf}, {-0.9, Inf},
+        {FullLevel, 53.9},  // 53 gallons, 160.501 kg: 3.028 or 3.0283 kg per gallon would print 0160
     };
     for (const auto& c : cases) {
         FuelGauge f;

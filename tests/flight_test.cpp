@@ -415,13 +415,20 @@ Tokens radalt_powered(double feet) {
 }
 
 TEST(RadarAltimeter, HeightFromAltitudeAndGroundElevation) {
+    const struct {
+        double altitude, ground;  // metres, and 1/256 metre
+        double needle;
+    } cases[] = {
+        {100, 23040, 32},   // 100 m over ground at 90 m: 32.8 ft, truncated
+        {80, 23040, -32},   // below the ground: -32.8 truncated toward zero, handed on unchanged
+        {122.25, 0, 400},   // 400.98 ft; 3.281 or 3.28084 feet per metre would give 401
+        {250.25, 32768, 400},  // the same height over ground at 128 m
+    };
     Instrument r(RadAlt);
-    // 100 m over ground at 90 m (23040/256): 32.8 ft, truncated.
-    r.update({{MainBusVoltage, 28}, {AvionicsMaster, 1}, {Altitude, 100}, {GroundElevation, 23040}});
-    EXPECT_EQ(r.value(RadAltNeedle), 32);
-    // Below the ground the height is negative and handed on unchanged.
-    r.update({{Altitude, 80}});
-    EXPECT_EQ(r.value(RadAltNeedle), -32);  // -32.8 truncated toward zero
+    for (const auto& c : cases) {
+        r.update({{MainBusVoltage, 28}, {AvionicsMaster, 1}, {Altitude, c.altitude}, {GroundElevation, c.ground}});
+        EXPECT_EQ(r.value(RadAltNeedle), c.needle) << c.altitude << " m over " << c.ground / 256 << " m";
+    }
 }
 
 TEST(RadarAltimeter, AnnunciatorAgainstTheBugs) {
@@ -717,6 +724,11 @@ TEST(AirspeedIndicator, WindowTexts) {
         {10156.25, 0, "0.50", "000"},
         {0, 10, "0.00", "019"},        // 19.43844
         {40625, 300, "2.00", "583"},   // 583.1532
+        // Next to a rounding edge, where a near miss of either factor prints another figure:
+        // Mach 0.204997 (20312 would print 0.21) and 200.6047 kt (1.9428 knots per m/s: 200);
+        {4164, 103.2, "0.20", "201"},
+        // Mach 0.195003 (20313: 0.19) and 100.4967 kt (1.944: 101).
+        {3961, 51.7, "0.20", "100"},
         {-2031.25, -5, "-0.10", "-10"},
         {NaN, Inf, " nan", "inf"},
     };

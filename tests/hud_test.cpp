@@ -417,6 +417,10 @@ const TextCase text_cases[] = {
     {"percent, a true tie to even", {{156, 408.5}}, PercentText, "2", 408.5 / 16340.0 * 100.0, false},
     {"radar height 763 m shows", {{614, 763}}, RadarAltText, "2499", f32(763 * 3.281) - 4.0, false},
     {"radar height 765 m hides", {{614, 765}}, RadarAltText, "2506", f32(765 * 3.281) - 4.0, true},
+    // The two 32-bit heights either side of the limit: exactly 2500 ft shows, the next above hides.
+    {"radar height of exactly 2500 ft shows", {{614, 763.1819458007812}}, RadarAltText, "2500", 2500, false},
+    {"radar height just above 2500 ft hides", {{614, 763.1820068359375}}, RadarAltText, "2500", 2500.000244140625,
+     true},
     {"radar height 0 m", {{614, 0}}, RadarAltText, "-4", -4, false},
     {"wind speed", {{WindSpeed, 12.4}}, WindSpeedText, "12", f32(12.4), false},
     {"DME 1 of -1 hides", {{Dme1Distance, -1}}, Dme1Text, "-1.0", -1, true},

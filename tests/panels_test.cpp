@@ -507,6 +507,9 @@ TEST(Info2, DistanceAndBearingTexts) {
         {1e9, 359.9, "WP9999.9 Nm", degrees("BRG 360")},
         {0, 0, "WP   0.0 Nm", degrees("BRG   0")},
         {-1852, -45, "WP  -1.0 Nm", degrees("BRG -45")},  // no lower limit
+        // Next to a rounding edge, where a near miss of the metres per mile prints another tenth:
+        {2500, 12, "WP   1.3 Nm", degrees("BRG  12")},  // 1.34989; 1850 or 1851 would print 1.4
+        {1760, 12, "WP   1.0 Nm", degrees("BRG  12")},  // 0.950324; 1853 or 1854 would print 0.9
         {NaN, NaN, "WP   nan Nm", degrees("BRG nan")},
         {Inf, Inf, "WP9999.9 Nm", degrees("BRG inf")},
         {-Inf, -Inf, "WP  -inf Nm", degrees("BRG-inf")},
@@ -664,6 +667,11 @@ INSTANTIATE_TEST_SUITE_P(
         AmbientCase{"fahrenheit_below_zero", {{OutsideAirTemperature, -149.75}}, 1, std::nullopt,
                     degrees("EAT-149.8", " C"), degrees("EAT-237.6", " F"), "WND  0.0 Knts", degrees("DIR   0"),
                     "Press    0 mb  WD", "Press  0.00 Hg WD"},
+        // 972.0625 millibars are 28.704996 inches, next to a rounding edge: 0.02953 inches per
+        // millibar would print 28.71, 0.0295 28.68.
+        AmbientCase{"inches_next_to_a_rounding_edge", {{BarometricPressure, 15553}}, 1, std::nullopt,
+                    degrees("EAT   0.0", " C"), degrees("EAT  32.0", " F"), "WND  0.0 Knts", degrees("DIR   0"),
+                    "Press  972 mb  WD", "Press 28.70 Hg WD"},
         AmbientCase{"nan",
                     {{OutsideAirTemperature, NaN}, {BarometricPressure, NaN}, {WindSpeed, NaN}, {WindDirection, NaN}},
                     0, std::nullopt, degrees("EAT   nan", " C"), degrees("EAT   nan", " F"), "WND  nan Knts",

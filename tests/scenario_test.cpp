@@ -1,8 +1,10 @@
 // The cockpit's reading of its text files and its run of a scenario, in both builds: the page
-// of formats kept equal to the readers' own tables, the byte-order mark, and a run whose memory
-// does not grow with its length.
+// of formats kept equal to the readers' own tables, the byte-order mark, a run whose memory
+// does not grow with its length, and the default flight, whose gauges agree with each other.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
 #include <cstdlib>
 #include <fstream>
 #include <iterator>
@@ -137,6 +139,106 @@ TEST(ScenarioRun, MemoryStaysFlatHoweverManyUpdates) {
     EXPECT_EQ(live_bytes, after_100);
     EXPECT_TRUE(g.host.service_calls().empty());
     EXPECT_TRUE(g.host.events().empty()) << "the events are emptied as the streamed log reads them";
+}
+
+// The default flight as the cockpit runs it, with every placed gauge: at each frame two gauges
+// that show one quantity read the same within a readout's step, and the g excursion is pictured
+// at its peak.
+TEST(DefaultFlight, GaugesShowingOneQuantityReadAlikeInEveryFrame) {
+    std::string error;
+    host::Layout layout;
+    ASSERT_TRUE(host::read_layout(COCKPIT_DATA_DIR "/cockpit.layout", layout, &error)) << error;
+    host::Scenario scenario;
+    ASSERT_TRUE(host::read_scenario(COCKPIT_DATA_DIR "/default.scenario", scenario, &error)) << error;
+    test::GaugeHost g;
+    g.host.set_call_log(false);
+    for (const host::Placement& p : layout.gauges) g.load(p.gauge);
+    for (const host::ScenarioStep& s : scenario.steps)
+        if (s.kind == host::ScenarioStep::Publish) g.host.publish(s.name, 0);
+    g.host.start();
+    auto at = [&](const char* gauge, size_t element) -> const host::ElementResult& {
+        return g.host.find(gauge)->result(element);
+    };
+    auto token = [&](frame::u32 t) { return g.host.token(t); };
+    // Chain positions of the elements compared (0 is the face).
+    constexpr const char *Hud = "Hud_verde", *Adi = "Qwn_Tamrix_ADIv2", *Hsi = "Vt482_Ind_HSI",
+                         *Fuel = "Vt482_Ind_FQ_Kg", *GMeter = "Vt482_Ind_GMet";
+    enum : size_t { HudRose = 1, HudAirspeed = 2, HudAltitude = 4, HudLadder = 5, HudPercent = 6, HudVsCaret = 7,
+                    HudRadarHeight = 10, HudWind = 12, HudBearing2 = 13, HudBearing1 = 14, HudBug = 16,
+                    HudNavBearing = 21, HudTas = 24, HudWaypoint = 25 };
+    // Feet per minute, as far as the head-up display's caret reaches (2000 x 1/256 m/s).
+    const double caret_stop = 2000 / 256.0 / 0.3048 * 60;
+    auto on_caret = [&](double feet_per_minute) { return std::clamp(feet_per_minute, -caret_stop, caret_stop); };
+    bool peak_pictured = false;
+    size_t frames = 0;
+    auto check = [&](const std::string& frame, std::string*) {
+        SCOPED_TRACE(frame);
+        ++frames;
+        // Radar height: the same feet, or beyond both scales.
+        const double window = at("Vt482_Ind_RadAlt", 4).value;
+        if (window == 3) {
+            EXPECT_GT(at(Hud, HudRadarHeight).value, 1500);
+        } else if (window != 0) {
+            EXPECT_NEAR(at(Hud, HudRadarHeight).value, at("Vt482_Ind_RadAlt", 1).value, 1);
+        }
+        // Engine speed: the dial's needle stops at 100.5 %, its units needle goes on.
+        const double percent = at(Hud, HudPercent).value, rpm = at("Vt482_Ind_Turb_RPM", 1).value;
+        if (rpm < 100.5) {
+            EXPECT_NEAR(percent, rpm, 0.5);
+        } else {
+            EXPECT_NEAR(std::fmod(percent, 10), at("Vt482_Ind_Turb_RPM", 2).value, 0.5);
+        }
+        // Airspeed, true airspeed (each printed with its own factor), altitude, vertical speed.
+        EXPECT_NEAR(at(Hud, HudAirspeed).value, at("Vt482_Ind_ASI_Mac", 6).value, 0.5);
+        EXPECT_EQ(std::stod(at(Hud, HudTas).text), std::stod(at("Vt482_Ind_ASI_Mac", 4).text));
+        const double altimeter = 10000 * at("Vt482_Ind_ALT_mb", 3).y + 1000 * at("Vt482_Ind_ALT_mb", 2).y +
+                                 at("Vt482_Ind_ALT_mb", 7).value;
+        EXPECT_NEAR(at(Hud, HudAltitude).value, altimeter, 1);
+        EXPECT_NEAR(on_caret(at(Hud, HudVsCaret).y / 256 / 0.3048 * 60),
+                    on_caret((at("Vt482_Ind_VSI", 1).value - 6) * 1000), 10);
+        // Pitch and bank on both attitude displays and the pitch dial.
+        EXPECT_EQ(at(Hud, HudLadder).y, at(Adi, 1).y);
+        EXPECT_EQ(at(Hud, HudLadder).rotation, at(Adi, 1).rotation);
+        EXPECT_EQ(at(Hud, HudLadder).y, at("Vt482_Ind_NoseUD", 1).value);
+        // Heading (the situation indicator's card shows it powered only), heading bug, bearings.
+        if (!at(Hsi, 8).hidden) {
+            EXPECT_NEAR(90 - at(Hsi, 1).value, at(Hud, HudRose).rotation, 1);
+        }
+        EXPECT_NEAR(at(Hud, HudBug).value, at(Hsi, 12).value, 1);
+        if (!at(Hud, HudBearing1).hidden) {
+            EXPECT_EQ(at(Hud, HudBearing1).value, at(Hsi, 13).value);
+        }
+        if (!at(Hud, HudBearing2).hidden) {
+            EXPECT_EQ(at(Hud, HudBearing2).value, at(Hsi, 18).value);
+        }
+        // The wind against the nose: the head-up display's arrow points where it blows to.
+        EXPECT_NEAR(at("Vt482_Ind_Amb_Inf", 7).value, at(Hud, HudWind).value + 180, 1);
+        // The waypoint, while the GPS drives the head-up display (its distance in kilometres).
+        if (!at(Hud, HudWaypoint).hidden && g.host.named("lamptest").value_or(0) == 0) {
+            EXPECT_NEAR(at(Hud, HudNavBearing).value, std::stod(at("Vt482_Ind_Info2", 3).text.substr(3)), 1);
+            EXPECT_NEAR(at(Hud, HudWaypoint).value * 1000 / 1852, std::stod(at("Vt482_Ind_Info2", 2).text.substr(2)),
+                        0.1);
+        }
+        // Fuel: the total on ALL is what the tanks hold (US gallons at 3.02832 kg).
+        if (at(Fuel, 3).value == 2 && g.host.named("lamptest").value_or(0) == 0) {
+            using namespace frame::token;
+            double gallons = token(CenterTankQuantity);
+            for (auto [level, capacity] : {std::pair{FuselageTankLevel, FuselageTankCapacity},
+                                           {LeftTipTankLevel, LeftTipTankCapacity},
+                                           {RightTipTankLevel, RightTipTankCapacity},
+                                           {LeftPylonTankLevel, LeftPylonTankCapacity},
+                                           {RightPylonTankLevel, RightPylonTankCapacity}})
+                gallons += token(level) / 8388608 * token(capacity);
+            EXPECT_NEAR(std::stod(at(Fuel, 2).text), gallons * 3.02832, 1);
+        }
+        const double g_index = at(GMeter, 1).value;
+        if (g_index > 6 && at(GMeter, 6).value == std::trunc(g_index)) peak_pictured = true;
+        return true;
+    };
+    host::ScenarioRun run(g.host, scenario);
+    ASSERT_TRUE(run.run(check, &error)) << error;
+    EXPECT_EQ(frames, scenario.frames().size());
+    EXPECT_TRUE(peak_pictured) << "no frame shows the g needle at its peak pointer";
 }
 
 }  // namespace
