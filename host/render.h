@@ -1,7 +1,9 @@
 // The stand-in simulator's drawing: a gauge from its own pictures and the results of its last
 // update, and the whole panel from a layout. Native build only (cairo).
 //
-// What the host decides about drawing is written down once, in render.cpp.
+// What the host decides about drawing is written down once, in render.cpp; the painting is
+// there, the dial arithmetic in dial.cpp, the pixel conversion in pixels.cpp, the window and clip
+// geometry in clip.cpp and the fonts and text in text.cpp.
 #pragma once
 
 #include <cairo.h>
@@ -116,6 +118,7 @@ private:
     const std::vector<Box>& content_parts(std::uint32_t id, Key key, cairo_surface_t* picture) const;
     void clip_near(cairo_t* cr, std::uint32_t id, cairo_surface_t* picture, double x, double y) const;
     void draw_windowed(cairo_t* cr, std::uint32_t window_id, const cairo_matrix_t* window_at) const;
+    void draw_text(cairo_t* cr, std::size_t index) const;
 
     std::unique_ptr<GaugeSource> source_;
     int width_ = 0, height_ = 0;
