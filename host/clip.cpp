@@ -1,12 +1,15 @@
 // Window and clip geometry: where a turned picture's content lies, the clip that keeps a
 // composite near it, where a moving picture stands in its window, and a moving picture painted
-// through its window.
+// through its window; and the windows the art draws for a readout.
 #include "host/render.h"
 #include "host/render_parts.h"
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
+#include <utility>
+#include <vector>
 
 #include <emmintrin.h>
 
@@ -251,6 +254,110 @@ void GaugePainter::draw_windowed(cairo_t* cr, std::uint32_t window_id, const cai
         cairo_paint(cr);
     }
     cairo_pattern_destroy(group);
+}
+
+
+// ---- Readout windows ----
+//
+// A readout's window is the glass the art paints for it (GlassGrey) in the topmost picture
+// under the text box's first pixel that is not see-through there: the connected area of glass
+// around that pixel, by its bounding box. A picture drawn over the text (a readout's glass, a
+// display's shutter) narrows it to the see-through area it leaves around that pixel.
+
+const GaugePainter::Region& GaugePainter::region_at(std::uint32_t id, int x, int y) const {
+    auto [it, made] = regions_.try_emplace({id, x, y});
+    Region& region = it->second;
+    if (!made) return region;
+    const std::optional<BitmapInfo> info = source_->bitmap(id);
+    if (!info || x < 0 || y < 0 || x >= info->width || y >= info->height) return region;
+    const int w = info->width, h = info->height;
+    auto colour = [&](int px, int py) {
+        const std::uint8_t* p = &info->bgr[(std::size_t(py) * w + px) * 3];
+        return std::uint32_t(p[0]) | std::uint32_t(p[1]) << 8 | std::uint32_t(p[2]) << 16;
+    };
+    const std::uint32_t seed = colour(x, y);
+    const std::uint32_t glass = GlassGrey * 0x010101u;
+    if (seed == 0) region.kind = Region::Clear;
+    else if (seed == glass) region.kind = Region::Glass;
+    else return region;
+    std::vector<std::uint8_t> seen(std::size_t(w) * h);
+    std::vector<std::pair<int, int>> todo{{x, y}};
+    seen[std::size_t(y) * w + x] = 1;
+    int x0 = x, y0 = y, x1 = x, y1 = y;
+    while (!todo.empty()) {
+        auto [px, py] = todo.back();
+        todo.pop_back();
+        x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
+        const std::pair<int, int> next[] = {{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}};
+        for (auto [nx, ny] : next) {
+            if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
+            std::uint8_t& s = seen[std::size_t(ny) * w + nx];
+            if (s || colour(nx, ny) != seed) continue;
+            s = 1;
+            todo.push_back({nx, ny});
+        }
+    }
+    region.box = {double(x0), double(y0), double(x1 + 1), double(y1 + 1)};
+    return region;
+}
+
+void GaugePainter::find_windows(std::size_t index, TextLayout& layout, std::vector<Room>& windows) const {
+    using namespace frame;
+    const ElementHeader* text = source_->element(index);
+    const int sx = text->position_x, sy = text->position_y;
+    // The picture an element shows and where it stands, for the face and icons.
+    auto shown = [&](std::size_t k, std::uint32_t& id, Room& at) {
+        const ElementHeader* e = source_->element(k);
+        if (e->image_flags & ImageFlagHidden) return false;
+        if (e->element_kind == ElementKindStaticImage) {
+            id = e->bitmap_id;
+        } else if (e->element_kind == ElementKindIcon) {
+            const auto* icon = reinterpret_cast<const IconElement*>(e);
+            id = e->bitmap_id + icon_picture(source_->result(k).value, icon->state_count);
+        } else {
+            return false;
+        }
+        const std::optional<BitmapInfo> info = source_->bitmap_header(id);
+        if (!info) return false;
+        const double x = e->element_kind == ElementKindIcon ? e->position_x : 0;
+        const double y = e->element_kind == ElementKindIcon ? e->position_y : 0;
+        at = {x, y, x + info->width, y + info->height};
+        return sx >= at.x0 && sx < at.x1 && sy >= at.y0 && sy < at.y1;
+    };
+    if (see_through_) return;  // drawn over the panel: its black is no glass
+    for (std::size_t k = index; k-- > 0;) {
+        std::uint32_t id;
+        Room at;
+        if (!shown(k, id, at)) continue;
+        const Region& r = region_at(id, sx - int(at.x0), sy - int(at.y0));
+        if (r.kind == Region::Clear && source_->element(k)->element_kind == ElementKindIcon) continue;
+        if (r.kind == Region::Glass) {
+            layout.has_window = true;
+            layout.window = {r.box.x0 + at.x0, r.box.y0 + at.y0, r.box.x1 + at.x0, r.box.y1 + at.y0};
+            layout.window_picture = id;
+            layout.window_picture_at = at;
+            windows.push_back(layout.window);
+        }
+        break;
+    }
+    // Over the text: every picture of an icon that is clear there narrows the window, whichever
+    // the icon shows now, so that the text stands in one place however its glass is set.
+    for (std::size_t k = index + 1; k < source_->element_count(); ++k) {
+        const ElementHeader* e = source_->element(k);
+        if (e->element_kind != ElementKindIcon) continue;
+        const auto* icon = reinterpret_cast<const IconElement*>(e);
+        for (std::uint32_t state = 0; state < icon->state_count; ++state) {
+            const std::uint32_t id = e->bitmap_id + state;
+            const std::optional<BitmapInfo> info = source_->bitmap_header(id);
+            if (!info) continue;
+            const int px = sx - e->position_x, py = sy - e->position_y;
+            if (px < 0 || py < 0 || px >= info->width || py >= info->height) continue;
+            const Region& r = region_at(id, px, py);
+            if (r.kind == Region::Clear)
+                windows.push_back({r.box.x0 + e->position_x, r.box.y0 + e->position_y, r.box.x1 + e->position_x,
+                                   r.box.y1 + e->position_y});
+        }
+    }
 }
 
 }  // namespace host::render

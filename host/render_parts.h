@@ -1,8 +1,10 @@
 // What the drawing's parts share inside the renderer (render.cpp paints; dial.cpp, pixels.cpp,
-// clip.cpp and text.cpp do the arithmetic, the pixels, the clips and the text it paints with).
+// clip.cpp, text.cpp and text_fit.cpp do the arithmetic, the pixels, the clips and the text it paints with).
 #pragma once
 
 #include <cairo.h>
+
+#include "host/text_fit.h"
 
 namespace host::render {
 
@@ -15,9 +17,5 @@ inline int surface_height(cairo_surface_t* s) { return s ? cairo_image_surface_g
 // Where a moving picture's edge stands in its window for a value on one axis.
 double travel(double value, double begin, double end, int picture_size, int window_size);
 
-// Sets the stand-in face for a family on the context.
-void select_face(cairo_t* cr, const char* family, bool bold);
-// Frees the stand-in faces (release_static_data()).
-void release_faces();
 
 }  // namespace host::render
