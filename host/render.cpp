@@ -61,19 +61,28 @@
 //
 // Strings
 //   - The text is the buffer's bytes as the callback left them, read as Latin-1 (0xB0 is the
-//     degree sign). "Quartz" is drawn in a seven-segment face ("DSEG7 Classic"), "Arial" and
-//     any other name in "Liberation Sans", each opened from the file Debian's font package
-//     installs (else found through fontconfig) and rasterised with grey antialiasing and slight
-//     hinting. A font_weight of 600 or more is bold.
-//   - The text stands left-aligned in its box and centred in its height; the font size is the
-//     one whose ascent and descent fill the box height, made smaller when the text would be
-//     wider than the box. Everything is clipped to the box (and, as every element, to the face
-//     in the panel). Colour 0x00BBGGRR. A box that runs past the gauge's face (the autopilot
-//     displays') counts only up to the face's edges, and a box that reaches under the box of
-//     another shown text on its line (the information displays' distance and wind speed) only
-//     up to where that box begins.
-//   - On a see-through gauge (the head-up display, whose readouts stand close together) the
-//     seven-segment stand-in is drawn condensed to half its width.
+//     degree sign). "Quartz" is a segment display: drawn in a seven-segment face ("DSEG7
+//     Classic") where the text is figures alone and in a fourteen-segment face ("DSEG14
+//     Classic") where it holds a letter; "Arial" and any other name in "Liberation Sans". Each is
+//     opened from the file Debian's font package installs (else found through fontconfig) and
+//     rasterised with grey antialiasing and slight hinting. A font_weight of 600 or more is bold.
+//   - A segment readout (text_fit.h, text.cpp) is set in a room: its box within the face, within
+//     the glass the art paints for it (the connected area of the glass grey under the box's
+//     first pixel, in the topmost picture there that is not see-through) and within the
+//     see-through part any icon drawn over it leaves there in any of its pictures (a readout's
+//     glass, a display's shutter), each kept a margin clear; a box that reaches under another
+//     shown text's box yields to it (on its line up to where that box begins, above a box that
+//     begins in its lower half), and a line ends before the circle a small needle turning on it
+//     sweeps (the ambient display's wind arrow). Every character is one cell (a blank is an
+//     empty cell); the line takes the room's height, left-aligned, and is condensed where it is
+//     wider than the room, down to less than half its width, and made smaller only beyond that:
+//     it is never cut. The art sets its unlit segment fields the same way, so the lit cells
+//     stand on them.
+//   - The sans face stands left-aligned in its box and centred in its height, at the size whose
+//     ascent and descent fill the box height, made smaller when the text would be wider than
+//     the box, clipped to the box. A box that runs past the gauge's face counts only up to the
+//     face's edges, and one that reaches under the box of another shown text on its line only up
+//     to where that box begins. Colour 0x00BBGGRR.
 //
 // Sliders
 //   - The picture's top-left is the rest point moved by x value x x_scale and y value x

@@ -3,7 +3,8 @@
 //
 // What the host decides about drawing is written down once, in render.cpp; the painting is
 // there, the dial arithmetic in dial.cpp, the pixel conversion in pixels.cpp, the window and clip
-// geometry in clip.cpp and the fonts and text in text.cpp.
+// geometry (a readout's window too) in clip.cpp, the fonts and the setting of a readout's line
+// in text_fit.cpp (shared with the art generator) and the text's room and drawing in text.cpp.
 #pragma once
 
 #include <cairo.h>

@@ -43,7 +43,7 @@ inline constexpr double EdgeMargin = 1;
 // A readout's room ends this far before a neighbouring box that begins on its line (or before
 // the circle a small needle turning on its line sweeps), and one pixel above a box that begins
 // in its lower half.
-inline constexpr double YieldGap = 3;
+inline constexpr double YieldGap = 5;
 
 // The room a segment readout is set in: its box within the face (kept FaceMargin clear of the
 // face's edges) and within each window (kept WindowMargin clear of the glass's edges), then

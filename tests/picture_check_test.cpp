@@ -209,4 +209,33 @@ TEST(PictureCheck, LitSegmentsStandOverTheUnlitField) {
     EXPECT_GT(checked, 0) << "no readout over an unlit field was shown";
 }
 
+// The head-up display's percent readout stands clear of the airspeed readout beside it for any
+// number of digits the percentage may print, condensed rather than run into it.
+TEST(PictureCheck, PercentStaysClearOfAirspeedForEveryWidth) {
+    class Chosen : public host::render::ModuleSource {
+    public:
+        explicit Chosen(const host::Module& m) : ModuleSource(m), results(m.elements().size()) {}
+        const host::ElementResult& result(std::size_t i) const override { return results.at(i); }
+        std::vector<host::ElementResult> results;
+    };
+    test::GaugeHost g;
+    const host::Module& hud = g.load("Hud_verde");
+    auto source = std::make_unique<Chosen>(hud);
+    Chosen& chosen = *source;
+    GaugePainter painter(std::move(source));
+    constexpr std::size_t Airspeed = 2, Percent = 6;  // chain rows 3 and 7
+    chosen.results[Airspeed].text = "888";
+    for (const char* percent : {"0", "101", "999", "1000", "12345", "-123456"}) {
+        chosen.results[Percent].text = percent;
+        const std::vector<Ink> a = ink_of(painter, Airspeed), p = ink_of(painter, Percent);
+        ASSERT_FALSE(p.empty()) << percent;
+        int percent_right = -1, airspeed_left = 1 << 20;
+        for (const Ink& i : p) percent_right = std::max(percent_right, i.x);
+        for (const Ink& i : a) airspeed_left = std::min(airspeed_left, i.x);
+        EXPECT_LT(percent_right + 1, airspeed_left) << "percent \"" << percent << "\" reaches the airspeed";
+        EXPECT_GE(p.front().x, 0) << percent;
+    }
+    host::render::release_static_data();
+}
+
 }  // namespace
