@@ -154,7 +154,7 @@ TEST(PictureCheck, TextInkStaysInsideItsBoxTheFaceAndItsWindow) {
     }
 }
 
-// No two texts shown at once on a gauge share an ink pixel.
+// No two texts shown at once on a gauge meet: no ink pixel of one is on or beside one of the other.
 TEST(PictureCheck, NoTwoTextsInkMeets) {
     const std::vector<ShownText>& texts = shown_texts();
     for (std::size_t a = 0; a < texts.size(); ++a)
@@ -165,10 +165,16 @@ TEST(PictureCheck, NoTwoTextsInkMeets) {
             std::vector<std::pair<int, int>> mine;
             for (const Ink& i : p.ink) mine.push_back({i.x, i.y});
             std::sort(mine.begin(), mine.end());
-            int shared = 0;
-            for (const Ink& i : q.ink) shared += std::binary_search(mine.begin(), mine.end(), std::pair{i.x, i.y});
-            EXPECT_EQ(shared, 0) << p.where() << " and element " << q.element << " \"" << q.text << "\" share "
-                                 << shared << " ink pixels";
+            int met = 0;
+            for (const Ink& i : q.ink) {
+                bool near = false;
+                for (int dy = -1; dy <= 1 && !near; ++dy)
+                    for (int dx = -1; dx <= 1 && !near; ++dx)
+                        near = std::binary_search(mine.begin(), mine.end(), std::pair{i.x + dx, i.y + dy});
+                met += near;
+            }
+            EXPECT_EQ(met, 0) << p.where() << " and element " << q.element << " \"" << q.text << "\" meet at "
+                              << met << " ink pixels";
         }
 }
 
@@ -207,6 +213,32 @@ TEST(PictureCheck, LitSegmentsStandOverTheUnlitField) {
                           << t.layout.line.size << ", condensed " << t.layout.line.condense << ")";
     }
     EXPECT_GT(checked, 0) << "no readout over an unlit field was shown";
+}
+
+// The head-up display's heading-bug mark, at any bearing from the heading, stays clear of the
+// heading box drawn round the heading readout (its lines stand within three pixels of the room).
+TEST(PictureCheck, HeadingBugStaysClearOfTheHeadingBox) {
+    class Chosen : public host::render::ModuleSource {
+    public:
+        explicit Chosen(const host::Module& m) : ModuleSource(m), results(m.elements().size()) {}
+        const host::ElementResult& result(std::size_t i) const override { return results.at(i); }
+        std::vector<host::ElementResult> results;
+    };
+    test::GaugeHost g;
+    const host::Module& hud = g.load("Hud_verde");
+    auto source = std::make_unique<Chosen>(hud);
+    Chosen& chosen = *source;
+    GaugePainter painter(std::move(source));
+    constexpr std::size_t Heading = 3, HeadingBug = 16;  // chain rows 4 and 17
+    chosen.results[Heading].text = "888";
+    const Room box = host::render::inset(painter.text_layout(Heading).room, -3);
+    for (double bearing = -180; bearing <= 180; bearing += 2) {
+        chosen.results[HeadingBug].value = bearing;
+        int inside_box = 0;
+        for (const Ink& i : ink_of(painter, HeadingBug)) inside_box += inside(box, i.x, i.y);
+        EXPECT_EQ(inside_box, 0) << "heading bug " << bearing << " degrees off the heading, box " << room_text(box);
+    }
+    host::render::release_static_data();
 }
 
 // The head-up display's percent readout stands clear of the airspeed readout beside it for any
