@@ -32,9 +32,9 @@ void append_utf8(std::string& out, unsigned char c) {
     }
 }
 
-// On the segment faces a point (and a colon) lights between two cells and takes no width; the
-// blank cell is '!'; every segment lit is '8' on the seven-segment face and '~' on the
-// fourteen-segment one.
+// On the segment faces a point lights between two cells and takes no width, and a colon stands
+// in a narrow cell of its own: a field keeps both as the text has them. The blank cell is '!';
+// every segment lit is '8' on the seven-segment face and '~' on the fourteen-segment one.
 bool between_cells(char c) { return c == '.' || c == ':'; }
 
 }  // namespace
