@@ -1,7 +1,10 @@
 // The stand-in simulator's drawing: a gauge from its own pictures and the results of its last
 // update, and the whole panel from a layout. Native build only (cairo).
 //
-// What the host decides about drawing is written down once, in render.cpp.
+// What the host decides about drawing is written down once, in render.cpp; the painting is
+// there, the dial arithmetic in dial.cpp, the pixel conversion in pixels.cpp, the window and clip
+// geometry (a readout's window too) in clip.cpp, the fonts and the setting of a readout's line
+// in text_fit.cpp (shared with the art generator) and the text's room and drawing in text.cpp.
 #pragma once
 
 #include <cairo.h>
@@ -11,11 +14,13 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <tuple>
 #include <vector>
 
 #include "host/host.h"
 #include "host/layout.h"
 #include "host/library.h"
+#include "host/text_fit.h"
 
 namespace host::render {
 
@@ -100,6 +105,22 @@ public:
     // Whether the face, as the gauge stands, covers the whole gauge with opaque pixels.
     bool face_covers() const;
 
+    // Where a string element's text is set, as its last update left it (text.cpp says how).
+    struct TextLayout {
+        bool drawn = false;       // there is a text and a box to set it in
+        Room box;                 // the record's box
+        Room room;                // where the text is set
+        bool has_window = false;  // the art draws a window of glass for it
+        Room window;              // that glass, in gauge pixels
+        std::uint32_t window_picture = 0;  // the picture that holds the glass
+        Room window_picture_at;             // where that picture stands on the gauge
+        const char* family = SansFace;
+        bool bold = false;
+        std::string text;  // as the face draws it (UTF-8)
+        Line line;         // segment faces: how the line is laid out
+    };
+    TextLayout text_layout(std::size_t index) const;
+
 private:
     // How a picture's pixels become a surface: a face, opaque and without alpha; all kept; pure
     // black cleared; for a window, only its window colour kept, or everything but black and the
@@ -116,6 +137,15 @@ private:
     const std::vector<Box>& content_parts(std::uint32_t id, Key key, cairo_surface_t* picture) const;
     void clip_near(cairo_t* cr, std::uint32_t id, cairo_surface_t* picture, double x, double y) const;
     void draw_windowed(cairo_t* cr, std::uint32_t window_id, const cairo_matrix_t* window_at) const;
+    void draw_text(cairo_t* cr, std::size_t index) const;
+    TextLayout text_layout(cairo_t* cr, std::size_t index) const;
+    // The glass under a text's first pixel and the clear parts of pictures over it (clip.cpp).
+    void find_windows(std::size_t index, TextLayout& layout, std::vector<Room>& windows) const;
+    struct Region {
+        enum Kind { Other, Glass, Clear } kind = Other;
+        Room box;  // the connected area of the pixel's colour, in picture pixels
+    };
+    const Region& region_at(std::uint32_t id, int x, int y) const;
 
     std::unique_ptr<GaugeSource> source_;
     int width_ = 0, height_ = 0;
@@ -123,6 +153,7 @@ private:
     mutable std::map<std::pair<std::uint32_t, Key>, cairo_surface_t*> pictures_;
     mutable std::map<std::uint32_t, WindowKind> window_kinds_;
     mutable std::map<std::pair<std::uint32_t, Key>, std::vector<Box>> content_;
+    mutable std::map<std::tuple<std::uint32_t, int, int>, Region> regions_;
 };
 
 // A surface of the gauge drawn on its own.

@@ -409,6 +409,53 @@ TEST(StringDrawing, TextStaysInsideItsBox) {
     }
 }
 
+// "Quartz" is a segment display: figures alone in the seven-segment face, anything holding a
+// letter in the fourteen-segment one; every blank is a whole cell, and the unlit field of a text
+// has every cell lit with its points kept, so a figure and its field are one width.
+TEST(StringDrawing, SegmentFacesAndCells) {
+    namespace hr = host::render;
+    const struct {
+        const char* font;
+        const char* text;
+        const char* family;
+        const char* shown;
+        const char* field;
+    } cases[] = {
+        {"Quartz", " 0.25", hr::SevenSegmentFace, "!0.25", "88.88"},
+        {"Quartz", "-0120", hr::SevenSegmentFace, "-0120", "88888"},
+        {"Quartz", "085 KNTS", hr::FourteenSegmentFace, "085!KNTS", "~~~~~~~~"},
+        {"Quartz", "Flt Time   7 Min", hr::FourteenSegmentFace, "Flt!Time!!!7!Min", "~~~~~~~~~~~~~~~~"},
+        {"Quartz", "DIR 300\xB0", hr::FourteenSegmentFace, "DIR!300\xC2\xB0", "~~~~~~~~"},
+        {"Arial", "175\xB0", hr::SansFace, "175\xC2\xB0", nullptr},
+        {"Other", "Mix 12", hr::SansFace, "Mix 12", nullptr},
+    };
+    for (const auto& c : cases) {
+        const char* family = hr::stand_in_family(c.font, c.text);
+        EXPECT_STREQ(family, c.family) << c.text;
+        EXPECT_EQ(hr::shown_text(c.text, family), c.shown) << c.text;
+        if (c.field) {
+            EXPECT_EQ(hr::unlit_cells(c.text, family), c.field) << c.text;
+        }
+    }
+    // Laid out in one room, a figure and its field start, stand and end alike.
+    cairo_surface_t* s = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(s);
+    for (const hr::Room room : {hr::Room{10, 5, 200, 35}, hr::Room{10, 5, 40, 35}, hr::Room{0, 0, 12, 30}}) {
+        hr::select_face(cr, hr::FourteenSegmentFace, true);
+        const hr::Line lit = hr::fit_segment_line(cr, hr::shown_text("085 KNTS", hr::FourteenSegmentFace), room);
+        const hr::Line unlit = hr::fit_segment_line(cr, hr::shown_text("~~~~~~~~", hr::FourteenSegmentFace), room);
+        EXPECT_EQ(lit.size, unlit.size);
+        EXPECT_EQ(lit.condense, unlit.condense);
+        EXPECT_EQ(lit.x, room.x0);
+        EXPECT_EQ(lit.baseline, unlit.baseline);
+        EXPECT_LE(lit.size, room.height());
+        EXPECT_GE(lit.condense, hr::MinCondense * 0.9) << "condensed beyond legibility instead of made smaller";
+    }
+    cairo_destroy(cr);
+    cairo_surface_destroy(s);
+    host::render::release_static_data();
+}
+
 // A text box that reaches under another shown text's box on its line yields to it: its text
 // stands before that box; hidden, the other box takes nothing away.
 TEST(StringDrawing, ABoxReachingUnderAnotherYieldsToIt) {

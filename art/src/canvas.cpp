@@ -254,3 +254,43 @@ void draw_needle(Canvas& c, const Needle& n) {
 }
 
 }  // namespace art
+
+namespace art {
+
+void segment_field(Canvas& c, const host::render::Room& room, std::string_view sample, std::string_view font_name,
+                   int font_weight, Rgb colour) {
+    namespace hr = host::render;
+    const char* family = hr::stand_in_family(font_name, sample);
+    const std::string cells = hr::shown_text(hr::unlit_cells(sample, family), family);
+    cairo_t* cr = c.cr();
+    cairo_save(cr);
+    // On pixel edges and with the font options the host draws with, not the toolkit's own.
+    cairo_translate(cr, -0.5, -0.5);
+    cairo_font_options_t* host_options = cairo_font_options_create();
+    cairo_set_font_options(cr, host_options);
+    cairo_font_options_destroy(host_options);
+    hr::select_face(cr, family, font_weight >= 600);
+    const hr::Line line = hr::fit_segment_line(cr, cells, room);
+    set_source(cr, colour);
+    hr::show_line(cr, cells, line);
+    cairo_restore(cr);
+}
+
+double segment_end(const host::render::Room& room, std::string_view sample, std::string_view font_name,
+                   int font_weight) {
+    namespace hr = host::render;
+    const char* family = hr::stand_in_family(font_name, sample);
+    const std::string cells = hr::shown_text(sample, family);
+    cairo_surface_t* scratch = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 1, 1);
+    cairo_t* cr = cairo_create(scratch);
+    hr::select_face(cr, family, font_weight >= 600);
+    const hr::Line line = hr::fit_segment_line(cr, cells, room);
+    cairo_set_font_size(cr, line.size);
+    cairo_text_extents_t te;
+    cairo_text_extents(cr, cells.c_str(), &te);
+    cairo_destroy(cr);
+    cairo_surface_destroy(scratch);
+    return line.x + te.x_advance * line.condense;
+}
+
+}  // namespace art

@@ -16,7 +16,7 @@ using frame::operator""_format;
 
 inline constexpr std::uint32_t DisplayFaceBitmap = 0x100;  // dark glass in a bevelled grey frame
 
-// The figure: lit orange-red seven-segment text over the glass.
+// The figure: lit orange-red segment text over the glass (fourteen segments, for its unit).
 inline constexpr frame::Point FigurePosition{16, 10};
 inline constexpr std::int32_t FigureWidth = 136;
 inline constexpr std::int32_t FigureHeight = 44;

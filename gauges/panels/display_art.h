@@ -11,6 +11,8 @@ namespace display_art {
 
 inline constexpr art::Rgb Orange{255, 128, 0};
 inline constexpr int Width = 317, Height = 126;
+// The display glass, clear of the screws: the host sets every line within it.
+inline constexpr host::render::Room Glass{13, 8, Width - 13, Height - 6};
 
 inline void face(art::Canvas& c) {
     c.fill({44, 44, 44});
@@ -19,8 +21,9 @@ inline void face(art::Canvas& c) {
     c.rect(0, 0, 4, h, {100, 100, 100});
     c.rect(0, h - 4, w, 4, {28, 28, 28});
     c.rect(w - 4, 0, 4, h, {36, 36, 36});
-    c.rect(12, 10, w - 24, h - 20, {60, 60, 60});
-    c.rect(14, 12, w - 28, h - 24, {36, 36, 36});
+    const host::render::Room g = Glass;
+    c.rect(g.x0 - 1, g.y0 - 1, g.width() + 2, g.height() + 2, {60, 60, 60});
+    c.rect(g.x0, g.y0, g.width(), g.height(), art::colour::glass);
     for (double x : {7.0, w - 8}) {
         for (double y : {7.0, h - 8}) {
             c.disc({x, y}, 4, art::colour::screw);

@@ -12,6 +12,7 @@
 #include <cairo.h>
 
 #include "frame/geometry.h"
+#include "host/text_fit.h"
 
 #include <cstdint>
 #include <functional>
@@ -54,6 +55,11 @@ inline constexpr Rgb amber{255, 153, 0};
 // The see-through region of a window picture (a moving image's or sprite's second picture):
 // near-black, kept exactly where a pixel is fully covered, so draw it without anti-aliasing.
 inline constexpr Rgb window{1, 1, 1};
+// The glass of a readout's window: the host sets the readout's text within the connected area
+// of this grey under the text box's first pixel, so paint it only there, with whole-pixel edges.
+inline constexpr Rgb glass{host::render::GlassGrey, host::render::GlassGrey, host::render::GlassGrey};
+// The unlit segments of a segment field on the glass.
+inline constexpr Rgb unlit{60, 28, 20};
 }  // namespace colour
 
 enum class Align { Left, Centre, Right };
@@ -158,6 +164,16 @@ struct Needle {
     Rgb colour = colour::needle;
 };
 void draw_needle(Canvas& c, const Needle& n);
+
+// The unlit field under a segment readout: every cell of `sample` (the readout's text at its
+// widest, a lamp test's figure) with all its segments, set in `room` exactly as the host sets
+// the lit text there (host/text_fit.h), in the stand-in face the record's font and weight name.
+void segment_field(Canvas& c, const host::render::Room& room, std::string_view sample, std::string_view font_name,
+                   int font_weight, Rgb colour = colour::unlit);
+// Where the cells of `sample` end when set in `room` as the host sets them (the art of a
+// see-through display draws a readout's box round them).
+double segment_end(const host::render::Room& room, std::string_view sample, std::string_view font_name,
+                   int font_weight);
 
 // ---- Registration ----
 

@@ -4,6 +4,7 @@
 #include "art/art.h"
 #include "geometry.h"
 
+#include <algorithm>
 #include <cmath>
 #include <string>
 
@@ -26,37 +27,58 @@ Pt polar(Pt about, double angle, double radius) {
     return {about.x + radius * std::cos(a), about.y + radius * std::sin(a)};
 }
 
-// A box of line width 1.5 with a point on one side: the airspeed and altitude boxes.
-void pointed_box(Canvas& c, double left, double right, double point_x, double top, double bottom) {
-    const double middle = (top + bottom) / 2;
+// A box of one-pixel lines with a point on one side, round the pixels from column `left` to
+// `right` and row `top` to `bottom`: the airspeed and altitude boxes.
+void pointed_box(Canvas& c, int left, int right, int point_x, int top, int bottom) {
+    const double l = left + 0.5, r = right + 0.5, t = top + 0.5, b = bottom + 0.5, middle = (t + b) / 2;
     cairo_t* cr = c.cr();
     set_source(cr, green);
     cairo_new_path(cr);
     if (point_x > right) {
-        cairo_move_to(cr, left, top);
-        cairo_line_to(cr, right, top);
-        cairo_line_to(cr, point_x, middle);
-        cairo_line_to(cr, right, bottom);
-        cairo_line_to(cr, left, bottom);
+        cairo_move_to(cr, l, t);
+        cairo_line_to(cr, r, t);
+        cairo_line_to(cr, point_x + 0.5, middle);
+        cairo_line_to(cr, r, b);
+        cairo_line_to(cr, l, b);
     } else {
-        cairo_move_to(cr, right, top);
-        cairo_line_to(cr, left, top);
-        cairo_line_to(cr, point_x, middle);
-        cairo_line_to(cr, left, bottom);
-        cairo_line_to(cr, right, bottom);
+        cairo_move_to(cr, r, t);
+        cairo_line_to(cr, l, t);
+        cairo_line_to(cr, point_x + 0.5, middle);
+        cairo_line_to(cr, l, b);
+        cairo_line_to(cr, r, b);
     }
-    cairo_set_line_width(cr, 1.5);
+    cairo_close_path(cr);
+    cairo_set_line_width(cr, 1);
     cairo_stroke(cr);
 }
 
+namespace hr = host::render;
+
+// Where the host sets a readout whose box begins at `at` (ending before a readout that begins
+// at `yields_to` on its line, if any), and the columns its usual figure takes there.
+struct Readout {
+    hr::Room room;
+    int first_column, last_column;
+};
+Readout readout(frame::Point at, int yields_to, const char* sample) {
+    const hr::Room box{double(at.x), double(at.y), double(ReadoutRight), double(at.y + ReadoutHeight)};
+    hr::Room room = hr::segment_room(box, {0, 0, double(FaceWidth), double(FaceHeight)}, {});
+    if (yields_to > 0) room.x1 = std::min(room.x1, yields_to - hr::YieldGap);
+    const double end = segment_end(room, sample, ReadoutFont, ReadoutWeight);
+    return {room, int(room.x0), int(std::ceil(end)) - 1};
+}
+
 void face(Canvas& c) {
-    // Heading box at the top centre, over the heading readout, with the index under it that
-    // marks the heading on the rose.
-    pixels(c, 220, 1, 58, 2);
-    pixels(c, 220, 26, 58, 2);
-    pixels(c, 220, 1, 2, 27);
-    pixels(c, 276, 1, 2, 27);
-    c.polygon({{centre.x - 5, 29}, {centre.x + 5, 29}, {centre.x, 37}}, green);
+    // Heading box at the top centre, round the heading readout's three figures, with the index
+    // under it that marks the heading on the rose.
+    const Readout heading = readout(HeadingAt, Dme2At.x, "888");
+    const int top = int(heading.room.y0) - 2, bottom = int(heading.room.y1) + 1;
+    const int left = heading.first_column - 2, right = std::min(heading.last_column + 2, FaceWidth - 2);
+    pixels(c, left, top, right - left + 1, 1);
+    pixels(c, left, bottom, right - left + 1, 1);
+    pixels(c, left, top, 1, bottom - top + 1);
+    pixels(c, right, top, 1, bottom - top + 1);
+    c.polygon({{centre.x - 5, bottom + 2.0}, {centre.x + 5, bottom + 2.0}, {centre.x, bottom + 10.0}}, green);
 
     // Bank arc above the centre, ticks at 10, 20, 30, 45 and 60 degrees either side.
     c.arc(centre, 102, 210, 330, 1.5, green);
@@ -66,9 +88,16 @@ void face(Canvas& c) {
             c.mark(centre, 270 + side * bank, 102, outer, 1.5, green);
         }
 
-    // Airspeed box at the left edge and altitude box at the right edge, pointing inwards.
-    pointed_box(c, 34, 92, 100, 165, 185);
-    pointed_box(c, 420, 478, 413, 165, 185);
+    // Airspeed box at the left edge and altitude box at the right edge, pointing inwards, each
+    // round its readout's usual figures.
+    const Readout airspeed = readout(AirspeedAt, AltitudeAt.x, "888");
+    const Readout altitude = readout(AltitudeAt, 0, "88888");
+    for (bool left_edge : {true, false}) {
+        const Readout& r = left_edge ? airspeed : altitude;
+        const int l = r.first_column - 2, rt = std::min(r.last_column + 2, FaceWidth - 2);
+        const int t = int(r.room.y0) - 2, b = int(r.room.y1) + 1;
+        pointed_box(c, l, rt, left_edge ? rt + 8 : l - 8, t, b);
+    }
 
     // Aircraft reference mark: a small circle with wings and a fin.
     c.circle(centre, 5, 1.5, green);
@@ -81,11 +110,13 @@ void face(Canvas& c) {
     for (int y = Centre.y % 10; y <= VsScaleBottom; y += 10) {
         if (y < VsScaleTop) continue;
         const int from_centre = std::abs(y - Centre.y);
-        const double length = from_centre % 100 == 0 ? 8 : from_centre % 50 == 0 ? 6 : 3;
+        // Short enough to stay clear of the readouts right of the scale.
+        const double length = from_centre % 100 == 0 ? 6 : from_centre % 50 == 0 ? 5 : 3;
         c.line({VsScaleX, static_cast<double>(y)}, {VsScaleX + length, static_cast<double>(y)}, 1, green);
     }
-    c.text({VsScaleX + 14, Centre.y - 100.0}, "1", 11, green);
-    c.text({VsScaleX + 14, Centre.y + 100.0}, "1", 11, green);
+    // The figures stand left of the line, clear of the readouts on its right.
+    c.text({VsScaleX - 4.0, Centre.y - 100.0}, "1", 11, green, Align::Right);
+    c.text({VsScaleX - 4.0, Centre.y + 100.0}, "1", 11, green, Align::Right);
 
     // Lower scale under the centre: a base line with ticks, and the ring's centre marks.
     c.line({RateScaleLeft, 261}, {RateScaleRight, 261}, 1, green);
@@ -202,9 +233,10 @@ ART_GAUGE(Hud_verde) {
         c.polygon({{155, 7}, {145, 2}, {145, 12}}, green);
     });
     g.picture(HeadingBugBitmap, PointerLength, PointerHeight, Depth::Bits8, [](Canvas& c) {
-        pixels(c, 149, 1, 2, 13);
-        pixels(c, 149, 1, 7, 2);
-        pixels(c, 149, 12, 7, 2);
+        // Short of the outer end, so that over the heading index it stays clear of the heading box.
+        pixels(c, 128, 1, 2, 13);
+        pixels(c, 128, 1, 7, 2);
+        pixels(c, 128, 12, 7, 2);
     });
     g.picture(LadderBitmap, LadderWidth, LadderHeight, Depth::Bits8, ladder);
     g.picture(LadderBitmap + 1, FaceWidth, FaceHeight, Depth::Bits8,

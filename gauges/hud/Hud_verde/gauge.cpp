@@ -242,17 +242,17 @@ u32 GAUGE_CALLBACK hud_verde_marker_click(u32, u32) {
 // ---- Records ----
 
 constexpr u32 Flags = ImageFlagsString;  // every element of the display: no ImageFlagBit14
-constexpr int BoxRight = 482;            // every readout's box reaches two pixels past the face
+constexpr int BoxRight = ReadoutRight;   // every readout's box reaches two pixels past the face
 constexpr u32 Green = 0x00FF00;
 
 constexpr Text readout(Point at, u32 token, StringCallback callback) {
     return Text{.position = at,
                 .box_width = BoxRight - at.x,
-                .box_height = 28,
+                .box_height = ReadoutHeight,
                 .token = token,
                 .text_colour = Green,
                 .font_name = {"Quartz"},
-                .font_weight = 900,
+                .font_weight = ReadoutWeight,
                 .callback = callback};
 }
 
@@ -285,9 +285,9 @@ constinit Chain chain{
            .y_callback = hud_verde_rose_y_value,
            .rotation_callback = hud_verde_rose_rotation_value,
            .image_flags = Flags},
-    readout({36, 164}, token::IndicatedAirspeed, hud_verde_airspeed_text),
-    readout({225, 0}, token::Heading, hud_verde_heading_text),
-    readout({425, 164}, token::IndicatedAltitude, hud_verde_altitude_text),
+    readout(AirspeedAt, token::IndicatedAirspeed, hud_verde_airspeed_text),
+    readout(HeadingAt, token::Heading, hud_verde_heading_text),
+    readout(AltitudeAt, token::IndicatedAltitude, hud_verde_altitude_text),
     Sprite{.bitmap_id = LadderBitmap,
            .origin = Centre,
            .x_scale = 0.0,
@@ -359,7 +359,7 @@ constinit Chain chain{
     readout({77, 3}, token::Dme1Distance, hud_verde_dme1_distance_text),
     readout({78, 30}, 0, hud_verde_nav_bearing_text),
     readout({338, 30}, token::SelectedHeading, hud_verde_heading_set_text),
-    readout({335, 3}, token::Dme2Distance, hud_verde_dme2_distance_text),
+    readout(Dme2At, token::Dme2Distance, hud_verde_dme2_distance_text),
     readout({18, 135}, token::TrueAirspeed, hud_verde_tas_text),
     readout({99, 311}, token::WaypointDistance, hud_verde_waypoint_distance_text),
     readout({17, 220}, token::OutsideAirTemperature, hud_verde_oat_text),

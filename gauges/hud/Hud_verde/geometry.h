@@ -69,6 +69,17 @@ inline constexpr frame::Point RateCaretRest{237, 262};
 inline constexpr frame::Point CrossRest{37, 97};
 inline constexpr frame::Point MarkerPosition{267, 8};
 
+// The readouts the face draws boxes round, and the readouts their rooms yield to on their
+// lines; every readout's box is this tall and reaches to ReadoutRight, past the face.
+inline constexpr frame::Point AirspeedAt{36, 164};
+inline constexpr frame::Point HeadingAt{225, 0};
+inline constexpr frame::Point AltitudeAt{425, 164};
+inline constexpr frame::Point Dme2At{335, 3};
+inline constexpr int ReadoutHeight = 28;
+inline constexpr int ReadoutRight = 482;
+inline constexpr const char* ReadoutFont = "Quartz";
+inline constexpr int ReadoutWeight = 900;
+
 // The fixed scales of the face: the vertical-speed scale and the lower (rate) scale.
 inline constexpr int VsScaleX = 409;
 inline constexpr int VsScaleTop = 27;

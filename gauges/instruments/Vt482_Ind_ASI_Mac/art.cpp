@@ -1,7 +1,7 @@
 // Airspeed and Mach indicator artwork: knots in hundreds clockwise from the top on a scale
 // expanded at low speed, the MACH NO and TAS KNOTS window frames in the centre, the SET knob at
 // the lower right; the white needle, the red limit pointer, the two fixed marks and the two
-// windows (dark, and the unlit segment field the lit figures are drawn over).
+// windows (dark, and the unlit segment field the lit figures are set over).
 #include "art/art.h"
 #include "geometry.h"
 
@@ -44,22 +44,18 @@ void face(Canvas& c) {
     c.text({259, 233}, "SET", 9);
 }
 
-// Four seven-segment digits, every segment unlit.
-void segment_field(Canvas& c) {
-    c.fill(Rgb{14, 14, 14});
-    const Rgb unlit{58, 26, 20};
-    const double dw = 11, dh = 18, t = 2.2, top = 3;
-    for (int d = 0; d < 4; ++d) {
-        const double x = 6 + d * 13;
-        c.rect(x + t, top, dw - 2 * t, t, unlit);                       // a
-        c.rect(x + dw - t, top + t, t, dh / 2 - 1.5 * t, unlit);        // b
-        c.rect(x + dw - t, top + dh / 2 + t / 2, t, dh / 2 - 1.5 * t, unlit);  // c
-        c.rect(x + t, top + dh - t, dw - 2 * t, t, unlit);              // d
-        c.rect(x, top + dh / 2 + t / 2, t, dh / 2 - 1.5 * t, unlit);    // e
-        c.rect(x, top + t, t, dh / 2 - 1.5 * t, unlit);                 // f
-        c.rect(x + t, top + dh / 2 - t / 2, dw - 2 * t, t, unlit);      // g
-        c.rect(x + dw + 0.3, top + dh - t, 1.6, t, unlit);              // point
-    }
+// A window's unlit field: glass, and on it the cells of the readout's widest figure, set where
+// the host sets the lit figure (the text box within the window).
+void unlit_field(Canvas& c, frame::Point window, frame::Point text_at, frame::Point text_box, const char* sample) {
+    c.fill(colour::glass);
+    namespace hr = host::render;
+    const hr::Room box{double(text_at.x), double(text_at.y), double(text_at.x + text_box.x), double(text_at.y + text_box.y)};
+    const hr::Room face{0, 0, double(FaceSize.x), double(FaceSize.y)};
+    const hr::Room glass{double(window.x), double(window.y), double(window.x + WindowSize.x),
+                         double(window.y + WindowSize.y)};
+    const hr::Room room = hr::segment_room(box, face, {glass});
+    cairo_translate(c.cr(), -window.x, -window.y);
+    segment_field(c, room, sample, ReadoutFont, ReadoutWeight);
 }
 
 void dark_window(Canvas& c) { c.fill(Rgb{20, 20, 20}); }
@@ -67,7 +63,7 @@ void dark_window(Canvas& c) { c.fill(Rgb{20, 20, 20}); }
 }  // namespace
 
 ART_GAUGE(Vt482_Ind_ASI_Mac) {
-    g.picture(FaceBitmap, 292, 296, Depth::Bits24, face);
+    g.picture(FaceBitmap, FaceSize.x, FaceSize.y, Depth::Bits24, face);
     g.picture(NeedleBitmap, 158, 25, Depth::Bits24, [](Canvas& c) {
         // Tail block behind the pivot, blade, a ladder of bars midway, a long pointed head.
         draw_needle(c, {.pivot = pt(NeedlePivotInside),
@@ -89,8 +85,10 @@ ART_GAUGE(Vt482_Ind_ASI_Mac) {
     g.picture(TriangleMarkBitmap, 150, 15, Depth::Bits24,
               [](Canvas& c) { c.polygon({{136, 8}, {149.5, 1}, {149.5, 15}}, colour::marking); });
     g.picture(BarMarkBitmap, 150, 5, Depth::Bits24, [](Canvas& c) { c.rect(134, 1, 16, 3, colour::marking); });
-    for (std::uint32_t base : {MachWindowBitmap, TasWindowBitmap}) {
-        g.picture(base, 60, 24, Depth::Bits24, dark_window);
-        g.picture(base + 1, 60, 24, Depth::Bits24, segment_field);
-    }
+    g.picture(MachWindowBitmap, WindowSize.x, WindowSize.y, Depth::Bits24, dark_window);
+    g.picture(MachWindowBitmap + 1, WindowSize.x, WindowSize.y, Depth::Bits24,
+              [](Canvas& c) { unlit_field(c, MachWindow, MachTextAt, MachTextBox, MachField); });
+    g.picture(TasWindowBitmap, WindowSize.x, WindowSize.y, Depth::Bits24, dark_window);
+    g.picture(TasWindowBitmap + 1, WindowSize.x, WindowSize.y, Depth::Bits24,
+              [](Canvas& c) { unlit_field(c, TasWindow, TasTextAt, TasTextBox, TasField); });
 }

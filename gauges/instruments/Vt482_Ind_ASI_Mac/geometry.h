@@ -15,9 +15,22 @@ inline constexpr std::uint32_t BarMarkBitmap = 0x1800;
 inline constexpr std::uint32_t MachWindowBitmap = 0x2200;
 inline constexpr std::uint32_t TasWindowBitmap = 0x2300;
 
-// Top-left of the MACH NO and TAS KNOTS windows.
+// Top-left of the MACH NO and TAS KNOTS windows, 60 x 24 each.
 inline constexpr frame::Point MachWindow{116, 95};
 inline constexpr frame::Point TasWindow{116, 172};
+inline constexpr frame::Point WindowSize{60, 24};
+inline constexpr frame::Point FaceSize{292, 296};
+
+// The two readouts' text boxes (each reaching far past its window, which the text keeps to),
+// and their face: the unlit field of each window holds the cells of its widest figure.
+inline constexpr frame::Point MachTextAt{123, 97};
+inline constexpr frame::Point MachTextBox{171, 27};
+inline constexpr frame::Point TasTextAt{129, 174};
+inline constexpr frame::Point TasTextBox{165, 27};
+inline constexpr const char* ReadoutFont = "Quartz";
+inline constexpr int ReadoutWeight = 600;
+inline constexpr const char* MachField = "8.88";  // "%4.2f" below Mach 10
+inline constexpr const char* TasField = "888";    // "%03.0f" below 1000 knots
 
 // The needle, the red pointer and both marks turn about the dial's centre.
 inline constexpr frame::Point Pivot{146, 149};

@@ -24,9 +24,18 @@ void face(Canvas& c) {
     c.text({pivot.x, pivot.y + 22}, "Kg X 100", 11);
     c.text({pivot.x - 20, GlassAt.y - 10}, "TOTAL Kg", 10);
     c.pivot_boss(pivot, 8);
-    // The readout's window, under its glass and on to where the host's figures end.
-    c.rect(GlassAt.x - 2, GlassAt.y - 2, 126, 39, Rgb{80, 82, 84});
-    c.rect(GlassAt.x, GlassAt.y, 122, 35, Rgb{16, 16, 16});
+    // The readout's window under its glass, and in it the unlit cells the host lights: set in
+    // the text box within the window and within the glass's clear centre.
+    c.rect(GlassAt.x - 2, GlassAt.y - 2, GlassSize.x + 4, GlassSize.y + 4, Rgb{80, 82, 84});
+    c.rect(GlassAt.x, GlassAt.y, GlassSize.x, GlassSize.y, colour::glass);
+    namespace hr = host::render;
+    const hr::Room box{double(ReadoutAt.x), double(ReadoutAt.y), double(ReadoutAt.x + ReadoutBox.x),
+                       double(ReadoutAt.y + ReadoutBox.y)};
+    const hr::Room window{double(GlassAt.x), double(GlassAt.y), double(GlassAt.x + GlassSize.x),
+                          double(GlassAt.y + GlassSize.y)};
+    const hr::Room room =
+        hr::segment_room(box, {0, 0, double(FaceSize.x), double(FaceSize.y)}, {window, hr::inset(window, GlassFrame)});
+    segment_field(c, room, ReadoutField, ReadoutFont, ReadoutWeight);
     // The legend's window.
     c.rect(LegendAt.x - 2, LegendAt.y - 2, 68, 24, Rgb{80, 82, 84});
     c.rect(LegendAt.x, LegendAt.y, 64, 20, Rgb{16, 16, 16});
@@ -44,7 +53,7 @@ void legend(Canvas& c, const char* caption, bool red) {
 }  // namespace
 
 ART_GAUGE(Vt482_Ind_FQ_Kg) {
-    g.picture(FaceBitmap, 293, 308, Depth::Bits8, face);
+    g.picture(FaceBitmap, FaceSize.x, FaceSize.y, Depth::Bits8, face);
     g.picture(NeedleBitmap, 104, 11, Depth::Bits8, [](Canvas& c) {
         draw_needle(c, {.pivot = pt(NeedlePivotInside), .root_width = 5, .tip_width = 2, .tail = 6,
                         .colour = Rgb{240, 240, 240}});
@@ -54,12 +63,14 @@ ART_GAUGE(Vt482_Ind_FQ_Kg) {
         const bool red = k == 1 || k == 8;
         g.picture(LegendBitmap + k, 64, 20, Depth::Bits24, [caption, red](Canvas& c) { legend(c, caption, red); });
     }
-    g.picture(GlassBitmap, 82, 35, Depth::Bits24, [](Canvas& c) { c.fill(Rgb{58, 36, 24}); });
-    g.picture(GlassBitmap + 1, 82, 35, Depth::Bits24, [](Canvas& c) {
-        c.rect(0, 0, 82, 3, Rgb{96, 98, 100});
-        c.rect(0, 32, 82, 3, Rgb{96, 98, 100});
-        c.rect(0, 0, 3, 35, Rgb{96, 98, 100});
-        c.rect(79, 0, 3, 35, Rgb{96, 98, 100});
+    g.picture(GlassBitmap, GlassSize.x, GlassSize.y, Depth::Bits24, [](Canvas& c) { c.fill(Rgb{58, 36, 24}); });
+    g.picture(GlassBitmap + 1, GlassSize.x, GlassSize.y, Depth::Bits24, [](Canvas& c) {
+        const Rgb frame{96, 98, 100};
+        const int w = GlassSize.x, h = GlassSize.y, f = GlassFrame;
+        c.rect(0, 0, w, f, frame);
+        c.rect(0, h - f, w, f, frame);
+        c.rect(0, 0, f, h, frame);
+        c.rect(w - f, 0, f, h, frame);
     });
     g.picture(SelectorBitmap, 30, 13, Depth::Bits24, [](Canvas& c) {
         c.rect(0, 1, 30, 11, Rgb{150, 152, 154});

@@ -135,7 +135,7 @@ constinit Chain chain{
          .token = token::TotalFuelWeight,
          .text_colour = ReadoutOrangeRed,
          .font_name = {"Quartz"},
-         .font_weight = 600,
+         .font_weight = ReadoutWeight,
          .callback = ind_fq_kg_readout_text},
     Icon{.bitmap_id = LegendBitmap, .position = LegendAt, .state_count = 9, .callback = ind_fq_kg_legend_state},
     Icon{.bitmap_id = GlassBitmap,

@@ -28,6 +28,13 @@ inline constexpr frame::Point ReadoutAt{123, 241};
 inline constexpr frame::Point ReadoutBox{172, 37};
 inline constexpr frame::Point LegendAt{192, 190};
 inline constexpr frame::Point GlassAt{109, 236};
+inline constexpr frame::Point GlassSize{82, 35};
+inline constexpr int GlassFrame = 3;  // the clear glass's frame, round its see-through centre
+inline constexpr frame::Point FaceSize{293, 308};
+// The readout's face and weight; the face's window holds the cells of its widest figure.
+inline constexpr const char* ReadoutFont = "Quartz";
+inline constexpr int ReadoutWeight = 600;
+inline constexpr const char* ReadoutField = "8888";  // "%04.0f" below 10,000 kg
 
 inline constexpr frame::Point TestBoxAt{18, 241};
 inline constexpr frame::Point TestBoxSize{40, 47};

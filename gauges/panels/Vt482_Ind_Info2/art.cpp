@@ -12,10 +12,13 @@ namespace {
 // chevrons pointing at the line. The centred form differs in one pixel beside the line.
 void scale(art::Canvas& c, bool centred) {
     const double mid = ScaleWidth / 2.0, y = ScaleHeight / 2.0;
-    c.text({10, y}, "-5", 11, Orange, art::Align::Centre);
-    c.text({ScaleWidth - 11.0, y}, "+5", 11, Orange, art::Align::Centre);
+    // The captions stand clear of the end rings, each on the outer side of its ring; the minus
+    // is the typographic one, as wide as the plus.
+    const double end_ring = 5 * MarkerPixelsPerUnit, ring_radius = 3, gap = 4;
+    c.text({mid - end_ring - ring_radius - gap, y}, "\xE2\x88\x92" "5", 8.5, Orange, art::Align::Right);
+    c.text({mid + end_ring + ring_radius + gap, y}, "+5", 8.5, Orange, art::Align::Left);
     for (int k = 1; k <= 5; ++k)
-        for (int side : {-1, 1}) c.circle({mid + side * k * MarkerPixelsPerUnit, y}, 3, 1.3, Orange);
+        for (int side : {-1, 1}) c.circle({mid + side * k * MarkerPixelsPerUnit, y}, ring_radius, 1.3, Orange);
     c.line({mid, 2}, {mid, ScaleHeight - 2.0}, 2, Orange);
     c.polygon({{mid - 12, y - 6}, {mid - 5, y}, {mid - 12, y + 6}}, Orange);
     c.polygon({{mid + 12, y - 6}, {mid + 5, y}, {mid + 12, y + 6}}, Orange);
