@@ -59,7 +59,7 @@ inline constexpr Rgb window{1, 1, 1};
 // of this grey under the text box's first pixel, so paint it only there, with whole-pixel edges.
 inline constexpr Rgb glass{host::render::GlassGrey, host::render::GlassGrey, host::render::GlassGrey};
 // The unlit segments of a segment field on the glass.
-inline constexpr Rgb unlit{60, 28, 20};
+inline constexpr Rgb unlit{36, 22, 19};
 }  // namespace colour
 
 enum class Align { Left, Centre, Right };
