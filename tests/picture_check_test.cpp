@@ -215,50 +215,48 @@ TEST(PictureCheck, LitSegmentsStandOverTheUnlitField) {
     EXPECT_GT(checked, 0) << "no readout over an unlit field was shown";
 }
 
-// The head-up display's heading-bug mark, at any bearing from the heading, stays clear of the
-// heading box drawn round the heading readout (its lines stand within three pixels of the room).
-TEST(PictureCheck, HeadingBugStaysClearOfTheHeadingBox) {
+// The head-up display drawn from results a test chooses, element by element.
+struct HudWithChosenResults {
     class Chosen : public host::render::ModuleSource {
     public:
         explicit Chosen(const host::Module& m) : ModuleSource(m), results(m.elements().size()) {}
         const host::ElementResult& result(std::size_t i) const override { return results.at(i); }
         std::vector<host::ElementResult> results;
     };
-    test::GaugeHost g;
-    const host::Module& hud = g.load("Hud_verde");
-    auto source = std::make_unique<Chosen>(hud);
-    Chosen& chosen = *source;
-    GaugePainter painter(std::move(source));
+    test::GaugeHost gauges;
+    std::unique_ptr<Chosen> owned = std::make_unique<Chosen>(gauges.load("Hud_verde"));
+    Chosen& chosen = *owned;
+    GaugePainter painter{std::move(owned)};
+    ~HudWithChosenResults() { host::render::release_static_data(); }
+};
+
+// The head-up display's heading-bug mark, at any bearing from the heading, stays clear of the
+// heading box drawn round the heading readout (its lines stand within three pixels of the room).
+TEST(PictureCheck, HeadingBugStaysClearOfTheHeadingBox) {
+    HudWithChosenResults hud;
+    GaugePainter& painter = hud.painter;
+    std::vector<host::ElementResult>& results = hud.chosen.results;
     constexpr std::size_t Heading = 3, HeadingBug = 16;  // chain rows 4 and 17
-    chosen.results[Heading].text = "888";
+    results[Heading].text = "888";
     const Room box = host::render::inset(painter.text_layout(Heading).room, -3);
     for (double bearing = -180; bearing <= 180; bearing += 2) {
-        chosen.results[HeadingBug].value = bearing;
+        results[HeadingBug].value = bearing;
         int inside_box = 0;
         for (const Ink& i : ink_of(painter, HeadingBug)) inside_box += inside(box, i.x, i.y);
         EXPECT_EQ(inside_box, 0) << "heading bug " << bearing << " degrees off the heading, box " << room_text(box);
     }
-    host::render::release_static_data();
 }
 
 // The head-up display's percent readout stands clear of the airspeed readout beside it for any
 // number of digits the percentage may print, condensed rather than run into it.
 TEST(PictureCheck, PercentStaysClearOfAirspeedForEveryWidth) {
-    class Chosen : public host::render::ModuleSource {
-    public:
-        explicit Chosen(const host::Module& m) : ModuleSource(m), results(m.elements().size()) {}
-        const host::ElementResult& result(std::size_t i) const override { return results.at(i); }
-        std::vector<host::ElementResult> results;
-    };
-    test::GaugeHost g;
-    const host::Module& hud = g.load("Hud_verde");
-    auto source = std::make_unique<Chosen>(hud);
-    Chosen& chosen = *source;
-    GaugePainter painter(std::move(source));
+    HudWithChosenResults hud;
+    GaugePainter& painter = hud.painter;
+    std::vector<host::ElementResult>& results = hud.chosen.results;
     constexpr std::size_t Airspeed = 2, Percent = 6;  // chain rows 3 and 7
-    chosen.results[Airspeed].text = "888";
+    results[Airspeed].text = "888";
     for (const char* percent : {"0", "101", "999", "1000", "12345", "-123456"}) {
-        chosen.results[Percent].text = percent;
+        results[Percent].text = percent;
         const std::vector<Ink> a = ink_of(painter, Airspeed), p = ink_of(painter, Percent);
         ASSERT_FALSE(p.empty()) << percent;
         int percent_right = -1, airspeed_left = 1 << 20;
@@ -267,7 +265,6 @@ TEST(PictureCheck, PercentStaysClearOfAirspeedForEveryWidth) {
         EXPECT_LT(percent_right + 1, airspeed_left) << "percent \"" << percent << "\" reaches the airspeed";
         EXPECT_GE(p.front().x, 0) << percent;
     }
-    host::render::release_static_data();
 }
 
 }  // namespace
