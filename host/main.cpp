@@ -256,11 +256,7 @@ int main(int argc, char** argv) {
     log_file << log;
     if (!log_file) return fail(log_path.string() + ": cannot be written: " + std::strerror(errno));
 
-    // Outside publishers (the cockpit's lamp-test switch and the like) are there before any
-    // module binds, as the simulator's own switches are.
-    for (const host::ScenarioStep& s : scenario.steps)
-        if (s.kind == host::ScenarioStep::Publish) host.publish(s.name, 0);
-    host.start();
+    host::publish_outside_and_start(host, scenario);
     int pictures = 0;
     size_t frames_done = 0;
     long long updates = 0;

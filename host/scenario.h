@@ -57,6 +57,11 @@ std::string missing_click_area(const Scenario& scenario, const ScenarioStep& cli
 // What the log's lines mean, written at its head.
 const char* log_format_help();
 
+// Publishes, at 0, every name the scenario publishes from outside, then starts the host: the
+// outside publishers (the cockpit's lamp-test switch and the like) are there before any module
+// binds, as the simulator's own switches are.
+void publish_outside_and_start(Host& host, const Scenario& scenario);
+
 // Runs a scenario against a started host, writing a log of what happened: every step, the
 // events and sounds it caused, and at each frame the named variables and each gauge's values.
 // With a sink the log is written to it as the run goes and the host's event and sound logs are

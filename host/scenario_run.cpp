@@ -7,6 +7,12 @@
 
 namespace host {
 
+void publish_outside_and_start(Host& host, const Scenario& scenario) {
+    for (const ScenarioStep& s : scenario.steps)
+        if (s.kind == ScenarioStep::Publish) host.publish(s.name, 0);
+    host.start();
+}
+
 // ---- Running ----
 
 namespace {

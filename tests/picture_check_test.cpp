@@ -82,9 +82,7 @@ const std::vector<ShownText>& shown_texts() {
         test::GaugeHost g;
         for (const char* name : GaugeNames)
             if (std::filesystem::exists(std::string(GAUGE_MODULE_DIR "/") + name + ".gau")) g.load(name);
-        for (const host::ScenarioStep& s : scenario.steps)
-            if (s.kind == host::ScenarioStep::Publish) g.host.publish(s.name, 0);
-        g.host.start();
+        host::publish_outside_and_start(g.host, scenario);
         std::vector<std::unique_ptr<GaugePainter>> painters;
         for (const auto& m : g.host.modules()) painters.push_back(std::make_unique<GaugePainter>(*m));
         std::map<std::pair<std::string, std::uint32_t>, std::shared_ptr<host::BitmapInfo>> pictures;

@@ -153,9 +153,7 @@ TEST(DefaultFlight, GaugesShowingOneQuantityReadAlikeInEveryFrame) {
     test::GaugeHost g;
     g.host.set_call_log(false);
     for (const host::Placement& p : layout.gauges) g.load(p.gauge);
-    for (const host::ScenarioStep& s : scenario.steps)
-        if (s.kind == host::ScenarioStep::Publish) g.host.publish(s.name, 0);
-    g.host.start();
+    host::publish_outside_and_start(g.host, scenario);
     auto at = [&](const char* gauge, size_t element) -> const host::ElementResult& {
         return g.host.find(gauge)->result(element);
     };

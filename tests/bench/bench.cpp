@@ -204,10 +204,7 @@ bool run_flight(const host::Layout& layout, const std::string& point, int update
     }
     host::Host h(GAUGE_MODULE_DIR, GAUGE_SOUND_MODULE);
     if (!load_all(h)) return false;
-    // The outside publishers are there before any module binds, as in a run of the cockpit.
-    for (const host::ScenarioStep& s : scenario.steps)
-        if (s.kind == host::ScenarioStep::Publish) h.publish(s.name, 0);
-    h.start();
+    host::publish_outside_and_start(h, scenario);
     host::ScenarioRun run(h, scenario);  // kept, so that the simulator still answers the panel
     std::string reached;
     const bool ran = run.run(
