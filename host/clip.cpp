@@ -264,10 +264,10 @@ void GaugePainter::draw_windowed(cairo_t* cr, std::uint32_t window_id, const cai
 // around that pixel, by its bounding box. A picture drawn over the text (a readout's glass, a
 // display's shutter) narrows it to the see-through area it leaves around that pixel.
 
-const GaugePainter::Region& GaugePainter::region_at(std::uint32_t id, int x, int y) const {
+const GaugePainter::Region& GaugePainter::region_at(std::uint32_t id, int x, int y, Region::Kind boxed_kind) const {
     auto [it, made] = regions_.try_emplace({id, x, y});
     Region& region = it->second;
-    if (!made) return region;
+    if (!made && (region.boxed || region.kind != boxed_kind)) return region;
     const std::optional<BitmapInfo> info = source_->bitmap(id);
     if (!info || x < 0 || y < 0 || x >= info->width || y >= info->height) return region;
     const int w = info->width, h = info->height;
@@ -280,24 +280,46 @@ const GaugePainter::Region& GaugePainter::region_at(std::uint32_t id, int x, int
     if (seed == 0) region.kind = Region::Clear;
     else if (seed == glass) region.kind = Region::Glass;
     else return region;
-    std::vector<std::uint8_t> seen(std::size_t(w) * h);
-    std::vector<std::pair<int, int>> todo{{x, y}};
-    seen[std::size_t(y) * w + x] = 1;
-    int x0 = x, y0 = y, x1 = x, y1 = y;
-    while (!todo.empty()) {
-        auto [px, py] = todo.back();
-        todo.pop_back();
-        x0 = std::min(x0, px), x1 = std::max(x1, px), y0 = std::min(y0, py), y1 = std::max(y1, py);
-        const std::pair<int, int> next[] = {{px - 1, py}, {px + 1, py}, {px, py - 1}, {px, py + 1}};
-        for (auto [nx, ny] : next) {
-            if (nx < 0 || ny < 0 || nx >= w || ny >= h) continue;
-            std::uint8_t& s = seen[std::size_t(ny) * w + nx];
-            if (s || colour(nx, ny) != seed) continue;
-            s = 1;
-            todo.push_back({nx, ny});
+    if (region.kind != boxed_kind) return region;
+    // An area filled before for another pixel of it serves again (a display's texts share one
+    // glass and one shutter).
+    std::vector<Area>& filled = areas_[id];
+    const std::size_t at = std::size_t(y) * w + x;
+    auto known = std::find_if(filled.begin(), filled.end(),
+                              [&](const Area& a) { return a.kind == region.kind && a.member[at]; });
+    if (known == filled.end()) {
+        Area area{region.kind, std::vector<std::uint8_t>(std::size_t(w) * h), {}};
+        // Span by span: each run of the colour along a row is taken whole, and the rows above
+        // and below are searched along it only.
+        int x0 = x, y0 = y, x1 = x, y1 = y;
+        std::vector<std::pair<int, int>> todo{{x, y}};
+        while (!todo.empty()) {
+            const auto [px, py] = todo.back();
+            todo.pop_back();
+            std::uint8_t* row = &area.member[std::size_t(py) * w];
+            if (row[px]) continue;
+            int left = px, right = px;
+            while (left > 0 && !row[left - 1] && colour(left - 1, py) == seed) --left;
+            while (right + 1 < w && !row[right + 1] && colour(right + 1, py) == seed) ++right;
+            std::fill(row + left, row + right + 1, std::uint8_t(1));
+            x0 = std::min(x0, left), x1 = std::max(x1, right), y0 = std::min(y0, py), y1 = std::max(y1, py);
+            for (const int ny : {py - 1, py + 1}) {
+                if (ny < 0 || ny >= h) continue;
+                const std::uint8_t* next = &area.member[std::size_t(ny) * w];
+                bool in_run = false;
+                for (int nx = left; nx <= right; ++nx) {
+                    const bool open = !next[nx] && colour(nx, ny) == seed;
+                    if (open && !in_run) todo.push_back({nx, ny});
+                    in_run = open;
+                }
+            }
         }
+        area.box = {double(x0), double(y0), double(x1 + 1), double(y1 + 1)};
+        filled.push_back(std::move(area));
+        known = filled.end() - 1;
     }
-    region.box = {double(x0), double(y0), double(x1 + 1), double(y1 + 1)};
+    region.box = known->box;
+    region.boxed = true;
     return region;
 }
 
@@ -329,7 +351,7 @@ void GaugePainter::find_windows(std::size_t index, TextLayout& layout, std::vect
         std::uint32_t id;
         Room at;
         if (!shown(k, id, at)) continue;
-        const Region& r = region_at(id, sx - int(at.x0), sy - int(at.y0));
+        const Region& r = region_at(id, sx - int(at.x0), sy - int(at.y0), Region::Glass);
         if (r.kind == Region::Clear && source_->element(k)->element_kind == ElementKindIcon) continue;
         if (r.kind == Region::Glass) {
             layout.has_window = true;
@@ -352,7 +374,7 @@ void GaugePainter::find_windows(std::size_t index, TextLayout& layout, std::vect
             if (!info) continue;
             const int px = sx - e->position_x, py = sy - e->position_y;
             if (px < 0 || py < 0 || px >= info->width || py >= info->height) continue;
-            const Region& r = region_at(id, px, py);
+            const Region& r = region_at(id, px, py, Region::Clear);
             if (r.kind == Region::Clear)
                 windows.push_back({r.box.x0 + e->position_x, r.box.y0 + e->position_y, r.box.x1 + e->position_x,
                                    r.box.y1 + e->position_y});

@@ -143,9 +143,12 @@ private:
     void find_windows(std::size_t index, TextLayout& layout, std::vector<Room>& windows) const;
     struct Region {
         enum Kind { Other, Glass, Clear } kind = Other;
-        Room box;  // the connected area of the pixel's colour, in picture pixels
+        bool boxed = false;  // box found
+        Room box;            // the connected area of the pixel's colour, in picture pixels
     };
-    const Region& region_at(std::uint32_t id, int x, int y) const;
+    // What the picture's pixel is, and its box where the pixel is of the kind `boxed_kind`: the
+    // flood fill runs only for the kind the caller needs (a face's clear black can span the face).
+    const Region& region_at(std::uint32_t id, int x, int y, Region::Kind boxed_kind) const;
 
     std::unique_ptr<GaugeSource> source_;
     int width_ = 0, height_ = 0;
@@ -154,6 +157,13 @@ private:
     mutable std::map<std::uint32_t, WindowKind> window_kinds_;
     mutable std::map<std::pair<std::uint32_t, Key>, std::vector<Box>> content_;
     mutable std::map<std::tuple<std::uint32_t, int, int>, Region> regions_;
+    // The glass and clear areas filled in each picture so far: which pixels each holds.
+    struct Area {
+        Region::Kind kind;
+        std::vector<std::uint8_t> member;
+        Room box;
+    };
+    mutable std::map<std::uint32_t, std::vector<Area>> areas_;
 };
 
 // A surface of the gauge drawn on its own.
